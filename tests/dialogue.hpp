@@ -1,0 +1,60 @@
+// Runs a built program as a user would: given bytes on standard input, a
+// fresh working directory with given files, and a time limit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dialogue {
+
+// File name -> content. A name ending in '/' is laid as an empty directory.
+using Files = std::map<std::string, std::string>;
+
+struct Outcome {
+    std::string output;      // everything written to standard output
+    std::string errors;      // everything written to standard error
+    int status = -1;         // exit status; -1 when ended by a signal
+    bool timed_out = false;  // killed at the time limit (or for endless output)
+    Files files;             // regular files in the working directory afterwards
+};
+
+Outcome run(const std::string& program, const std::string& input, const Files& files = {},
+        int seconds = 10);
+
+// The text as C string literals, one per line, so that tabs, line ends,
+// odd bytes and a missing final line end can be seen in a failure.
+std::string visible(const std::string& text);
+
+// One row of a dialogue table.
+struct Case {
+    std::string name;
+    std::string input;
+    std::string output;        // expected standard output, byte for byte
+    Files files = {};          // laid in the working directory before the run
+    Files expect_files = {};   // files expected afterwards, byte for byte
+    int seconds = 10;          // time limit
+};
+
+struct Param {
+    std::string program;
+    Case row;
+};
+
+std::vector<Param> rows_of(const std::string& program, const std::vector<Case>& rows);
+std::string row_name(const testing::TestParamInfo<Param>& info);
+void PrintTo(const Param& param, std::ostream* out);
+
+class Dialogue : public testing::TestWithParam<Param> {};
+
+}  // namespace dialogue
+
+// DIALOGUES(program, { {name, stdin, stdout}, ... });
+#define DIALOGUES(program, ...)                                                       \
+    INSTANTIATE_TEST_SUITE_P(                                                         \
+        program, Dialogue,                                                            \
+        testing::ValuesIn(dialogue::rows_of(#program,                                 \
+                                            std::vector<dialogue::Case> __VA_ARGS__)), \
+        dialogue::row_name)

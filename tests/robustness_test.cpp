@@ -1,0 +1,119 @@
+// Every program, whatever it is given, ends in time with exit status 0 and
+// writes nothing to standard error (where a sanitizer would report). What it
+// writes to standard output is the dialogue tables' business, not this file's.
+#include "dialogue.hpp"
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dialogue::Files;
+
+std::vector<std::string> all_programs() {
+    std::vector<std::string> names;
+    std::istringstream list(PROGRAM_NAMES);
+    for (std::string name; std::getline(list, name, ',');) names.push_back(name);
+    return names;
+}
+
+// Programs whose work grows with an entered count or bound (a loop up to n, n
+// values read, n lines written, an array of n elements). They honour counts
+// near the 32-bit limit, which would take minutes or gigabytes here, so the
+// positive limits are replaced by a smaller count for them.
+const std::set<std::string> work_grows_with_input = {
+    "prime_check",  "sum_up_to_n",         "sum_one_to_n",   "factorial_of_n",
+    "cubes_up_to_n", "multiplication_table", "odd_even_sums", "largest_and_smallest",
+    "sign_counts",  "sort_descending",     "upper_triangular",
+};
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+std::string odd_bytes() {
+    std::string text("1\0" "2\0\n", 5);
+    for (int c = 128; c < 256; ++c) text += static_cast<char>(c);
+    text += std::string("\n\0\0 7\n", 6);
+    return repeated(text, 20);
+}
+
+std::string large_file() {
+    std::string text = repeated("alpha beta  gamma\tdelta\n", 100000);
+    text += std::string(300000, 'w');  // one very long last line without a line end
+    return text;
+}
+
+struct Hostile {
+    std::string name;
+    std::string input;
+    Files files;
+};
+
+std::vector<Hostile> hostile_runs(const std::string& program) {
+    const bool grows = work_grows_with_input.count(program) != 0;
+    const std::string big = grows ? "99999\n" : "2147483647\n";
+    const std::string beyond = grows ? "99999\n" : "2147483648\n";
+    const std::string huge = grows ? "99999\n" : "99999999999999999999\n";
+    return {
+        {"empty_input", "", {}},
+        {"ends_after_one_answer", "3\n", {}},
+        {"ends_without_line_end", "4 5", {}},
+        {"not_numbers", repeated("abc x\n", 40), {}},
+        {"largest_int", repeated(big, 40), {}},
+        {"smallest_int", repeated("-2147483648\n", 40), {}},
+        {"beyond_largest_int", repeated(beyond, 40), {}},
+        {"beyond_smallest_int", repeated("-2147483649\n", 40), {}},
+        {"far_beyond_int", repeated(huge + "-99999999999999999999\n", 20), {}},
+        {"zeros_and_minus_ones", repeated("0 -1\n", 40), {}},
+        {"long_token", std::string(300000, 'x') + "\n", {}},
+        {"long_number", std::string(300000, '9') + "\n", {}},
+        {"long_line", repeated("ab ", 100000) + "\n", {}},
+        {"nul_and_high_bytes", odd_bytes(), {}},
+        {"empty_files", "", {{"File1", ""}, {"File2", ""}, {"File3", ""}}},
+        {"large_files", "", {{"File1", large_file()}, {"File2", large_file()}, {"File3", large_file()}}},
+        {"odd_byte_files", "", {{"File1", odd_bytes()}, {"File2", odd_bytes()}, {"File3", odd_bytes()}}},
+        // A directory opens but cannot be read: a stream that fails while reading.
+        {"unreadable_files", "", {{"File1/", ""}, {"File2/", ""}, {"File3/", ""}}},
+    };
+}
+
+// The inputs are large, so a parameter names its run and the test builds it.
+struct Param {
+    std::string program;
+    std::size_t run;
+    std::string name;
+};
+
+void PrintTo(const Param& param, std::ostream* out) { *out << param.program << ": " << param.name; }
+
+std::vector<Param> all_runs() {
+    std::vector<Param> params;
+    const std::vector<Hostile> runs = hostile_runs("");
+    for (const std::string& program : all_programs()) {
+        for (std::size_t i = 0; i < runs.size(); ++i) params.push_back({program, i, runs[i].name});
+    }
+    return params;
+}
+
+class Robustness : public testing::TestWithParam<Param> {};
+
+TEST_P(Robustness, EndsSoundly) {
+    const Param& param = GetParam();
+    const Hostile run = hostile_runs(param.program)[param.run];
+    const dialogue::Outcome result = dialogue::run(param.program, run.input, run.files, 20);
+    ASSERT_FALSE(result.timed_out) << "did not end within its time (or wrote without end)";
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "") << "standard error:\n" << dialogue::visible(result.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, Robustness, testing::ValuesIn(all_runs()),
+                         [](const testing::TestParamInfo<Param>& info) {
+                             return info.param.program + "_" + info.param.name;
+                         });
+
+}  // namespace
