@@ -237,17 +237,17 @@ TEST_P(Dialogue, Matches) {
                                    << " s (or wrote without end)";
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(result.output == row.output) << "standard output, expected:\n"
-                                             << visible(row.output) << "\nactual:\n"
-                                             << visible(result.output);
+    if (result.output != row.output) {
+        ADD_FAILURE() << "standard output, expected:\n" << visible(row.output) << "\nactual:\n"
+                      << visible(result.output);
+    }
     for (const auto& [name, content] : row.expect_files) {
         auto found = result.files.find(name);
         if (found == result.files.end()) {
             ADD_FAILURE() << "no file \"" << name << "\" after the run";
-        } else {
-            EXPECT_TRUE(found->second == content) << "file \"" << name << "\", expected:\n"
-                                                  << visible(content) << "\nactual:\n"
-                                                  << visible(found->second);
+        } else if (found->second != content) {
+            ADD_FAILURE() << "file \"" << name << "\", expected:\n" << visible(content) << "\nactual:\n"
+                          << visible(found->second);
         }
     }
 }

@@ -1,0 +1,51 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+
+int main() {
+    std::ifstream first;
+    std::ifstream third;
+    std::ofstream merged;
+    std::string line;
+
+    first.open("File1");
+    third.open("File3");
+    merged.open("MergeFile");
+
+    // Every piece is written with a line feed, the last one too, even when empty.
+    // A file that could not be opened or read never reaches its end, so a
+    // failed stream ends the copy as well.
+    while (!first.eof() && !first.fail()) {
+        std::getline(first, line);
+        if (first.bad()) {
+            break;
+        }
+        merged << line << "\n";
+        merged.flush();
+    }
+    first.close();
+    merged.close();
+
+    merged.open("MergeFile", std::ios::app);
+    while (!third.eof() && !third.fail()) {
+        std::getline(third, line);
+        if (third.bad()) {
+            break;
+        }
+        merged << line << "\n";
+        merged.flush();
+    }
+
+    // Only inputs read to their end, stored in full, make a merge.
+    bool read_in_full = first.eof() && !first.bad() && third.eof() && !third.bad();
+    if (!read_in_full) {
+        std::cout << "Data could not be merged: File1 or File3 could not be read.";
+    } else if (!merged) {
+        std::cout << "Data could not be merged: MergeFile could not be written.";
+    } else {
+        std::cout << "Data merged in one file.";
+    }
+    third.close();
+    merged.close();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "dialogue.hpp"
+
+namespace {
+
+const std::string merged = "Data merged in one file.";
+const std::string not_read = "Data could not be merged: File1 or File3 could not be read.";
+const std::string not_written = "Data could not be merged: MergeFile could not be written.";
+
+std::string words(const std::string& count) { return "Number of words in the file: " + count; }
+
+const std::string heading = "Data inside file : \n";
+
+}  // namespace
+
+namespace dialogue {
+
+DIALOGUES(merge_files, {
+    {"inputs_ending_in_line_feeds", "", merged,
+     {{"File1", "one\ntwo\n"}, {"File3", "three\n"}},
+     {{"MergeFile", "one\ntwo\n\nthree\n\n"}}},
+    {"inputs_without_final_line_feed", "", merged,
+     {{"File1", "one\ntwo"}, {"File3", "three"}},
+     {{"MergeFile", "one\ntwo\nthree\n"}}},
+    {"empty_inputs", "", merged,
+     {{"File1", ""}, {"File3", ""}},
+     {{"MergeFile", "\n\n"}}},
+    {"earlier_merge_is_replaced", "", merged,
+     {{"File1", "a"}, {"File3", "b"}, {"MergeFile", "old content\nthat must go\n"}},
+     {{"MergeFile", "a\nb\n"}}},
+    {"inputs_are_left_as_they_are", "", merged,
+     {{"File1", "one\n"}, {"File3", "three\n"}},
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "one\n\nthree\n\n"}}},
+    {"blank_lines_and_odd_bytes_kept", "", merged,
+     {{"File1", "\n\n  x\t\xff\n"}, {"File3", "\r\n"}},
+     {{"MergeFile", "\n\n  x\t\xff\n\n\r\n\n"}}},
+    // An input that cannot be read is not reported as merged; what can be read is copied.
+    {"first_input_missing", "", not_read,
+     {{"File3", "three\n"}},
+     {{"MergeFile", "three\n\n"}}},
+    {"second_input_missing", "", not_read,
+     {{"File1", "one"}},
+     {{"MergeFile", "one\n"}}},
+    {"both_inputs_missing", "", not_read, {}, {{"MergeFile", ""}}},
+    {"input_is_a_directory", "", not_read,
+     {{"File1/", ""}, {"File3", "three"}},
+     {{"MergeFile", "three\n"}}},
+    {"merge_file_cannot_be_written", "", not_written,
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile/", ""}}},
+});
+
+DIALOGUES(file_word_count, {
+    {"blanks_tabs_and_line_feeds_separate", "", words("3"), {{"File1", "  alpha beta\n\tgamma"}}},
+    {"punctuation_belongs_to_a_word", "", words("2"), {{"File1", "a, b"}}},
+    {"whitespace_only", "", words("0"), {{"File1", "  \n \n\n"}}},
+    {"empty_file", "", words("0"), {{"File1", ""}}},
+    {"missing_file", "", words("0")},
+    {"last_word_without_line_end", "", words("4"), {{"File1", "one two\nthree\r\nfour"}}},
+    {"vertical_tab_and_form_feed_separate", "", words("3"), {{"File1", "a\vb\fc\n"}}},
+    {"high_bytes_are_not_whitespace", "", words("1"), {{"File1", "\xa0\xff\x85"}}},
+    {"other_files_are_not_read", "", words("1"), {{"File1", "x"}, {"File2", "a b c"}, {"File3", "d e"}}},
+});
+
+DIALOGUES(display_file, {
+    {"last_line_without_line_end", "", heading + "second", {{"File2", "first\nsecond"}}},
+    {"last_line_ending_in_line_feed", "", heading, {{"File2", "first\nsecond\n"}}},
+    {"empty_file", "", heading, {{"File2", ""}}},
+    {"one_line", "", heading + "only line", {{"File2", "only line"}}},
+    {"blanks_kept", "", heading + "  a\tb  ", {{"File2", "x\n  a\tb  "}}},
+    {"missing_file", "", "File2 could not be read."},
+    {"directory", "", "File2 could not be read.", {{"File2/", ""}}},
+});
+
+}  // namespace dialogue
