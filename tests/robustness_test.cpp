@@ -24,9 +24,8 @@ std::vector<std::string> all_programs() {
 // near the 32-bit limit, which would take minutes or gigabytes here, so the
 // positive limits are replaced by a smaller count for them.
 const std::set<std::string> work_grows_with_input = {
-    "prime_check",  "sum_up_to_n",         "sum_one_to_n",   "factorial_of_n",
-    "cubes_up_to_n", "multiplication_table", "odd_even_sums", "largest_and_smallest",
-    "sign_counts",  "sort_descending",     "upper_triangular",
+    "marks_percentage", "prime_check",   "sum_up_to_n",          "sum_one_to_n", "factorial_of_n",
+    "cubes_up_to_n",    "odd_even_sums", "largest_and_smallest", "sign_counts",
 };
 
 std::string repeated(const std::string& piece, int times) {
@@ -59,6 +58,7 @@ std::vector<Hostile> hostile_runs(const std::string& program) {
     const std::string big = grows ? "99999\n" : "2147483647\n";
     const std::string beyond = grows ? "99999\n" : "2147483648\n";
     const std::string huge = grows ? "99999\n" : "99999999999999999999\n";
+    const std::string long_number = grows ? std::string(300000, '0') + "99999\n" : std::string(300000, '9') + "\n";
     return {
         {"empty_input", "", {}},
         {"ends_after_one_answer", "3\n", {}},
@@ -71,7 +71,7 @@ std::vector<Hostile> hostile_runs(const std::string& program) {
         {"far_beyond_int", repeated(huge + "-99999999999999999999\n", 20), {}},
         {"zeros_and_minus_ones", repeated("0 -1\n", 40), {}},
         {"long_token", std::string(300000, 'x') + "\n", {}},
-        {"long_number", std::string(300000, '9') + "\n", {}},
+        {"long_number", long_number, {}},
         {"long_line", repeated("ab ", 100000) + "\n", {}},
         {"nul_and_high_bytes", odd_bytes(), {}},
         {"empty_files", "", {{"File1", ""}, {"File2", ""}, {"File3", ""}}},

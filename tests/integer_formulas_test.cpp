@@ -1,0 +1,63 @@
+#include "dialogue.hpp"
+
+namespace {
+
+std::string cube(const std::string& area) { return "Enter Edge: \nThe surface area of cube is: " + area + "\n"; }
+std::string cuboid(const std::string& area) {
+    return "Enter Length: \nEnter Height: \nEnter Breadth: \nThe surface area of cuboid is: " + area + "\n";
+}
+std::string prism(const std::string& area) {
+    return "Enter Base: \nEnter Perimeter: \nEnter Height: \nThe area of Prism is: " + area + "\n";
+}
+std::string swapped(const std::string& a, const std::string& b) {
+    return "Enter a: \nEnter b: \nThe new value for a is: " + a + "\nThe new value for b is: " + b + "\n";
+}
+
+}  // namespace
+
+namespace dialogue {
+
+DIALOGUES(cube_surface_area, {
+    {"edge_three", "3\n", cube("54")},
+    {"negative_edge", "-3\n", cube("54")},
+    {"edge_zero", "0\n", cube("0")},
+    {"largest_edge_that_fits", "18918\n", cube("2147344344")},
+    {"beyond_range_wraps", "18919\n", cube("-2147395930")},
+    {"not_a_number_counts_as_zero", "abc\n", cube("0")},
+    {"empty_input", "", cube("0")},
+});
+
+DIALOGUES(cuboid_surface_area, {
+    {"five_three_four", "5\n3\n4\n", cuboid("94")},
+    {"zero_length", "0\n3\n4\n", cuboid("24")},
+    {"negative_length", "-5\n3\n4\n", cuboid("-46")},
+    {"all_on_one_line", "5 3 4\n", cuboid("94")},
+    {"breadth_not_a_number", "5\n3\nabc\n", cuboid("30")},
+    {"length_not_a_number", "abc\n3\n4\n", cuboid("0")},
+    {"input_ends_after_length", "5\n", cuboid("0")},
+    {"largest_area_that_fits", "32767\n32767\n0\n", cuboid("2147352578")},
+    {"beyond_range_wraps", "32768\n32768\n0\n", cuboid("-2147483648")},
+});
+
+DIALOGUES(prism_surface_area, {
+    {"base_perimeter_height", "10\n12\n5\n", prism("80")},
+    {"height_zero_gives_twice_base", "10\n12\n0\n", prism("20")},
+    {"negative_base", "-1\n2\n3\n", prism("4")},
+    {"height_not_a_number", "10\n12\nabc\n", prism("20")},
+    {"perimeter_not_a_number", "10\nx\n5\n", prism("20")},
+    {"beyond_range_wraps", "1073741824\n0\n0\n", prism("-2147483648")},
+});
+
+DIALOGUES(swap_two_numbers, {
+    {"three_and_seven", "3\n7\n", swapped("7", "3")},
+    {"equal_numbers", "5\n5\n", swapped("5", "5")},
+    {"negative", "-4\n9\n", swapped("9", "-4")},
+    {"limits", "-2147483648\n2147483647\n", swapped("2147483647", "-2147483648")},
+    {"both_on_one_line", "1 2\n", swapped("2", "1")},
+    {"b_not_a_number", "3\nabc\n", swapped("0", "3")},
+    {"a_not_a_number", "abc\n7\n", swapped("0", "0")},
+    {"input_ends_after_a", "3\n", swapped("0", "3")},
+    {"empty_input", "", swapped("0", "0")},
+});
+
+}  // namespace dialogue
