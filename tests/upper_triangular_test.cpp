@@ -1,0 +1,78 @@
+#include "dialogue.hpp"
+
+#include <string>
+
+namespace {
+
+// Everything written before the first row.
+const std::string heading =
+    "Enter the number of rows: Enter the number of columns: Enter the elements of the matrix:\n"
+    "\nThe upper triangular matrix is:\n";
+
+// A matrix of rows x columns whose elements were all left at 0.
+std::string zeros(int rows, int columns) {
+    std::string row;
+    for (int j = 0; j < columns; ++j) row += "0\t";
+    std::string text;
+    for (int i = 0; i < rows; ++i) text += row + "\n";
+    return text;
+}
+
+// The largest square the program takes, with only its first row entered.
+std::string limit_output() {
+    std::string text = heading;
+    for (int j = 0; j < 1000; ++j) text += std::to_string(j + 1) + "\t";
+    return text + "\n" + zeros(999, 1000);
+}
+
+std::string limit_input() {
+    std::string text = "1000 1000\n";
+    for (int j = 0; j < 1000; ++j) text += std::to_string(j + 1) + " ";
+    return text;
+}
+
+}  // namespace
+
+namespace dialogue {
+
+DIALOGUES(upper_triangular, {
+    {"three_by_three", "3\n3\n1 2 3\n4 5 6\n7 8 9\n", heading + "1\t2\t3\t\n0\t5\t6\t\n0\t0\t9\t\n"},
+    {"more_columns_than_rows", "2\n3\n1 2 3\n4 5 6\n", heading + "1\t2\t3\t\n0\t5\t6\t\n"},
+    {"more_rows_than_columns", "3\n2\n1 2\n3 4\n5 6\n", heading + "1\t2\t\n0\t4\t\n0\t0\t\n"},
+    {"one_element", "1\n1\n-7\n", heading + "-7\t\n"},
+    {"one_row", "1 4\n1 2 3 4\n", heading + "1\t2\t3\t4\t\n"},
+    {"one_column", "4 1\n5 6 7 8\n", heading + "5\t\n0\t\n0\t\n0\t\n"},
+    {"elements_on_one_line", "2 2\n1 2 3 4\n", heading + "1\t2\t\n0\t4\t\n"},
+    {"elements_one_per_line", "2\n2\n1\n2\n3\n4\n", heading + "1\t2\t\n0\t4\t\n"},
+    {"element_limits", "2 2\n-2147483648 2147483647 5 -1\n", heading + "-2147483648\t2147483647\t\n0\t-1\t\n"},
+    {"zero_rows", "0\n4\n1 2\n", heading},
+    {"zero_columns", "2\n0\n1 2\n", heading + "\n\n"},
+    {"zero_by_zero", "0 0\n", heading},
+    {"end_of_input", "", heading},
+    {"input_ends_after_rows", "3\n", heading + "\n\n\n"},
+    {"rows_not_a_number", "x\n3\n1 2 3\n", heading},
+    {"columns_not_a_number", "2\nx\n", heading + "\n\n"},
+    // A failed read stores 0 and the elements after it are never read (left at 0).
+    {"element_not_a_number", "2 3\n1 x 3\n4 5 6\n", heading + "1\t0\t0\t\n0\t0\t0\t\n"},
+    {"input_ends_early", "2 2\n5", heading + "5\t0\t\n0\t0\t\n"},
+    {"element_beyond_int", "1 2\n99999999999 3\n", heading + "2147483647\t0\t\n"},
+    // A negative count, or a matrix beyond a million elements or rows, is empty:
+    // nothing is read and no row is written.
+    {"negative_rows", "-2 3\n1 2 3\n", heading},
+    {"negative_columns", "2 -3\n1 2 3\n", heading},
+    {"smallest_int_counts", "-2147483648 -2147483648\n1\n", heading},
+    {"largest_int_counts_wrap_to_one", "2147483647 2147483647\n1\n", heading},
+    {"counts_wrap_to_zero", "65536 65536\n1\n", heading},
+    {"counts_wrap_to_minus_one", "65537 65535\n1\n", heading},
+    {"largest_int_rows_no_columns", "2147483647 0\n", heading},
+    {"largest_int_columns_one_row", "1 2147483647\n1\n", heading},
+    {"counts_beyond_int", "99999999999\n5\n", heading},
+    {"square_beyond_the_limit", "1000 1001\n1 2\n", heading},
+    {"rows_beyond_the_limit", "1000001 0\n", heading},
+    {"row_beyond_the_limit", "1 1000001\n1 2\n", heading},
+    {"largest_square_taken", limit_input(), limit_output(), {}, {}, 60},
+    {"most_rows_taken", "1000000 0\n", heading + std::string(1000000, '\n'), {}, {}, 60},
+    {"longest_row_taken", "1 1000000\n", heading + zeros(1, 1000000), {}, {}, 60},
+});
+
+}  // namespace dialogue
