@@ -56,7 +56,7 @@ DIALOGUES(reverse_integer, {
     {"negative_trailing_zero", "-10\n", reversed("-1")},
     {"zero", "0\n", reversed("0")},
     {"ten_digits_that_fit", "1463847412\n", reversed("2147483641")},
-    {"smallest_int_ten_digits_that_fit", "-1463847412\n", reversed("-2147483641")},
+    {"negative_ten_digits_that_fit", "-1463847412\n", reversed("-2147483641")},
     // 7463847412 is beyond 32 bits and wraps to 7463847412 - 2^33.
     {"beyond_range_wraps", "2147483647\n", reversed("-1126087180")},
     {"most_negative_wraps", "-2147483648\n", reversed("126087180")},
