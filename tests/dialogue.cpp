@@ -147,6 +147,8 @@ Outcome run(const std::string& program, const std::string& input, const Files& f
     pid_t pid = fork();
     if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
     if (pid == 0) {
+        // A group of its own, so that a time-out ends anything it started too.
+        setpgid(0, 0);
         if (chdir(dir.path().c_str()) != 0) _exit(126);
         dup2(in.read_end(), 0);
         dup2(out.write_end(), 1);
@@ -173,7 +175,7 @@ Outcome run(const std::string& program, const std::string& input, const Files& f
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (!ended) {
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, &status, 0);
         result.timed_out = true;
     }

@@ -82,38 +82,24 @@ std::vector<Hostile> hostile_runs(const std::string& program) {
     };
 }
 
-// The inputs are large, so a parameter names its run and the test builds it.
-struct Param {
-    std::string program;
-    std::size_t run;
-    std::string name;
-};
-
-void PrintTo(const Param& param, std::ostream* out) { *out << param.program << ": " << param.name; }
-
-std::vector<Param> all_runs() {
-    std::vector<Param> params;
-    const std::vector<Hostile> runs = hostile_runs("");
-    for (const std::string& program : all_programs()) {
-        for (std::size_t i = 0; i < runs.size(); ++i) params.push_back({program, i, runs[i].name});
-    }
-    return params;
-}
-
-class Robustness : public testing::TestWithParam<Param> {};
+// One test per program runs all of its hostile runs, so that the large
+// inputs are built once per program.
+class Robustness : public testing::TestWithParam<std::string> {};
 
 TEST_P(Robustness, EndsSoundly) {
-    const Param& param = GetParam();
-    const Hostile run = hostile_runs(param.program)[param.run];
-    const dialogue::Outcome result = dialogue::run(param.program, run.input, run.files, 20);
-    ASSERT_FALSE(result.timed_out) << "did not end within its time (or wrote without end)";
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.errors, "") << "standard error:\n" << dialogue::visible(result.errors);
+    const std::string& program = GetParam();
+    for (const Hostile& run : hostile_runs(program)) {
+        const dialogue::Outcome result = dialogue::run(program, run.input, run.files, 20);
+        if (result.timed_out) {
+            ADD_FAILURE() << run.name << ": did not end within its time (or wrote without end)";
+            continue;
+        }
+        EXPECT_EQ(result.status, 0) << run.name;
+        EXPECT_EQ(result.errors, "") << run.name << ", standard error:\n" << dialogue::visible(result.errors);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPrograms, Robustness, testing::ValuesIn(all_runs()),
-                         [](const testing::TestParamInfo<Param>& info) {
-                             return info.param.program + "_" + info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(AllPrograms, Robustness, testing::ValuesIn(all_programs()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
