@@ -2,11 +2,7 @@
 
 namespace {
 
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
+using dialogue::repeated;
 
 // The count prompt, a prompt for each of the values, then the two sums.
 std::string sums(int values, const std::string& odd, const std::string& even) {

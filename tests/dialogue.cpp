@@ -6,15 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
-#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -182,6 +180,12 @@ Outcome run(const std::string& program, const std::string& input, const Files& f
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.files = collect(dir.path());
     return result;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
 }
 
 std::string visible(const std::string& text) {

@@ -24,6 +24,9 @@ struct Outcome {
 Outcome run(const std::string& program, const std::string& input, const Files& files = {},
         int seconds = 10);
 
+// piece written times times over (no text for a count of 0 or less).
+std::string repeated(const std::string& piece, int times);
+
 // The text as C string literals, one per line, so that tabs, line ends,
 // odd bytes and a missing final line end can be seen in a failure.
 std::string visible(const std::string& text);

@@ -11,6 +11,7 @@
 namespace {
 
 using dialogue::Files;
+using dialogue::repeated;
 
 std::vector<std::string> all_programs() {
     std::vector<std::string> names;
@@ -27,12 +28,6 @@ const std::set<std::string> work_grows_with_input = {
     "marks_percentage", "prime_check",   "sum_up_to_n",          "sum_one_to_n", "factorial_of_n",
     "cubes_up_to_n",    "odd_even_sums", "largest_and_smallest", "sign_counts",
 };
-
-std::string repeated(const std::string& piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += piece;
-    return text;
-}
 
 std::string odd_bytes() {
     std::string text("1\0" "2\0\n", 5);

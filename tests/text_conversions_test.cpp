@@ -12,9 +12,7 @@ std::string text(const std::string& s) {
 
 // One line holding the base for each character, then the result unended.
 std::string number(int characters, const std::string& result) {
-    std::string out = "Enter the integers for string : ";
-    for (int i = 0; i < characters; ++i) out += "10\n";
-    return out + result;
+    return "Enter the integers for string : " + dialogue::repeated("10\n", characters) + result;
 }
 
 }  // namespace

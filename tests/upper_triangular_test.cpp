@@ -11,11 +11,7 @@ const std::string heading =
 
 // A matrix of rows x columns whose elements were all left at 0.
 std::string zeros(int rows, int columns) {
-    std::string row;
-    for (int j = 0; j < columns; ++j) row += "0\t";
-    std::string text;
-    for (int i = 0; i < rows; ++i) text += row + "\n";
-    return text;
+    return dialogue::repeated(dialogue::repeated("0\t", columns) + "\n", rows);
 }
 
 // The largest square the program takes, with only its first row entered.

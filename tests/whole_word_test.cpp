@@ -13,11 +13,7 @@ std::string not_palindrome(const std::string& word) {
 }
 
 // The alphabet many times over, and the same letters in another order.
-std::string alphabets(int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) text += "qwertyuiopasdfghjklzxcvbnm";
-    return text;
-}
+std::string alphabets(int times) { return dialogue::repeated("qwertyuiopasdfghjklzxcvbnm", times); }
 std::string sorted_alphabets(int times) {
     std::string text;
     for (char c = 'a'; c <= 'z'; ++c) text += std::string(times, c);

@@ -76,11 +76,7 @@ DIALOGUES(count_words, {
     // 99 characters are kept: the 98 letters and the blank, not the last word.
     {"only_99_characters_counted", std::string(98, 'a') + " bc\n", counted(1)},
     {"word_cut_at_99_characters_counts", std::string(97, 'a') + " bc\n", counted(2)},
-    {"many_words_in_long_line", [] {
-         std::string line;
-         for (int i = 0; i < 40; ++i) line += "ab ";
-         return line + "\n";
-     }(), counted(33)},
+    {"many_words_in_long_line", repeated("ab ", 40) + "\n", counted(33)},
 });
 
 DIALOGUES(remove_blanks, {
