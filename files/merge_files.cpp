@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 int main() {
     std::ifstream first;
@@ -10,6 +12,16 @@ int main() {
 
     first.open("File1");
     third.open("File3");
+
+    // Opening MergeFile empties it: were it File1 under another name (a link)
+    // that would lose File1's text, and were it File3 the append would read
+    // back what it writes without end. A missing file is never the same file.
+    std::error_code missing;
+    if (std::filesystem::equivalent("MergeFile", "File1", missing) ||
+        std::filesystem::equivalent("MergeFile", "File3", missing)) {
+        std::cout << "Data could not be merged: MergeFile is the same file as File1 or File3.";
+        return 0;
+    }
     merged.open("MergeFile");
 
     // Every piece is written with a line feed, the last one too, even when empty.

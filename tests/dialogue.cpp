@@ -70,11 +70,23 @@ private:
 };
 
 void lay(const fs::path& dir, const Files& files) {
+    std::vector<std::string> links;
     for (const auto& [name, content] : files) {
-        if (!name.empty() && name.back() == '/') {
+        if (name.find(" -> ") != std::string::npos || name.find(" == ") != std::string::npos) {
+            links.push_back(name);
+        } else if (!name.empty() && name.back() == '/') {
             fs::create_directories(dir / name);
         } else {
             std::ofstream(dir / name, std::ios::binary) << content;
+        }
+    }
+    for (const std::string& link : links) {
+        const std::size_t arrow = link.find(" -> ");
+        if (arrow != std::string::npos) {
+            fs::create_symlink(link.substr(arrow + 4), dir / link.substr(0, arrow));
+        } else {
+            const std::size_t equals = link.find(" == ");
+            fs::create_hard_link(dir / link.substr(equals + 4), dir / link.substr(0, equals));
         }
     }
 }

@@ -10,7 +10,9 @@
 
 namespace dialogue {
 
-// File name -> content. A name ending in '/' is laid as an empty directory.
+// File name -> content. A name ending in '/' is laid as an empty directory,
+// "name -> target" as a symbolic link and "name == target" as a hard link
+// (links are laid after the files and directories).
 using Files = std::map<std::string, std::string>;
 
 struct Outcome {

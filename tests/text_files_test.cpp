@@ -5,6 +5,7 @@ namespace {
 const std::string merged = "Data merged in one file.";
 const std::string not_read = "Data could not be merged: File1 or File3 could not be read.";
 const std::string not_written = "Data could not be merged: MergeFile could not be written.";
+const std::string same_file = "Data could not be merged: MergeFile is the same file as File1 or File3.";
 
 std::string words(const std::string& count) { return "Number of words in the file: " + count; }
 
@@ -46,6 +47,30 @@ DIALOGUES(merge_files, {
      {{"MergeFile", "three\n"}}},
     {"merge_file_cannot_be_written", "", not_written,
      {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile/", ""}}},
+    {"second_input_is_a_directory", "", not_read,
+     {{"File1", "one\ntwo"}, {"File3/", ""}},
+     {{"MergeFile", "one\ntwo\n"}}},
+    // A MergeFile that is an input under another name is neither emptied nor
+    // appended to (which would read back its own writing without end).
+    {"merge_file_links_to_first_input", "", same_file,
+     {{"File1", "one\ntwo\n"}, {"File3", "three\n"}, {"MergeFile -> File1", ""}},
+     {{"File1", "one\ntwo\n"}, {"File3", "three\n"}, {"MergeFile", "one\ntwo\n"}}},
+    {"merge_file_links_to_second_input", "", same_file,
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile -> File3", ""}},
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "three\n"}}},
+    {"second_input_links_to_merge_file", "", same_file,
+     {{"File1", "one\n"}, {"MergeFile", "three\n"}, {"File3 -> MergeFile", ""}},
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "three\n"}}},
+    {"merge_file_hard_link_of_second_input", "", same_file,
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile == File3", ""}},
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "three\n"}}},
+    {"merge_file_hard_link_of_first_input", "", same_file,
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile == File1", ""}},
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "one\n"}}},
+    // Two inputs that are one file are merged as any two inputs.
+    {"second_input_links_to_first", "", merged,
+     {{"File1", "one\n"}, {"File3 -> File1", ""}},
+     {{"File1", "one\n"}, {"File3", "one\n"}, {"MergeFile", "one\n\none\n\n"}}},
 });
 
 DIALOGUES(file_word_count, {
