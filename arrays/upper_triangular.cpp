@@ -1,4 +1,5 @@
 #include <iostream>
+#include <new>
 #include <vector>
 
 int main() {
@@ -9,16 +10,24 @@ int main() {
     int c = 0;
     std::cin >> c;
 
-    // A negative count, or a matrix beyond this many elements, makes an empty
-    // matrix. The row count is bounded on its own too, since every row writes
-    // a line even when it has no columns.
-    const long long max_elements = 1000000;
-    if (r < 0 || c < 0 || r > max_elements || static_cast<long long>(r) * c > max_elements) {
+    // The matrix may take up to 1 GiB (2^28 elements, well inside the 32-bit
+    // range). A negative count, a larger matrix, or one that cannot be
+    // allocated, makes an empty matrix: nothing is read and no row is written.
+    // With no columns nothing is stored, so any number of rows is honoured.
+    // Stored row after row; elements left unread after a failed read stay 0.
+    const long long max_elements = (1LL << 30) / static_cast<long long>(sizeof(int));
+    std::vector<int> matrix;
+    if (r < 0 || c < 0 || static_cast<long long>(r) * c > max_elements) {
         r = 0;
         c = 0;
+    } else {
+        try {
+            matrix.resize(static_cast<std::size_t>(r) * static_cast<std::size_t>(c));
+        } catch (const std::bad_alloc&) {
+            r = 0;
+            c = 0;
+        }
     }
-    // Stored row after row; elements left unread after a failed read stay 0.
-    std::vector<int> matrix(static_cast<std::size_t>(r) * static_cast<std::size_t>(c));
 
     std::cout << "Enter the elements of the matrix:" << std::endl;
     for (int i = 0; i < r; ++i) {

@@ -14,17 +14,18 @@ std::string zeros(int rows, int columns) {
     return dialogue::repeated(dialogue::repeated("0\t", columns) + "\n", rows);
 }
 
-// The largest square the program takes, with only its first row entered.
-std::string limit_output() {
-    std::string text = heading;
-    for (int j = 0; j < 1000; ++j) text += std::to_string(j + 1) + "\t";
-    return text + "\n" + zeros(999, 1000);
+// A matrix with only its first row entered: 1, 2, 3 and so on; the elements
+// left unread are 0.
+std::string first_row_input(int rows, int columns) {
+    std::string text = std::to_string(rows) + " " + std::to_string(columns) + "\n";
+    for (int j = 0; j < columns; ++j) text += std::to_string(j + 1) + " ";
+    return text;
 }
 
-std::string limit_input() {
-    std::string text = "1000 1000\n";
-    for (int j = 0; j < 1000; ++j) text += std::to_string(j + 1) + " ";
-    return text;
+std::string first_row_output(int rows, int columns) {
+    std::string text = heading;
+    for (int j = 0; j < columns; ++j) text += std::to_string(j + 1) + "\t";
+    return text + "\n" + zeros(rows - 1, columns);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ DIALOGUES(upper_triangular, {
     {"element_not_a_number", "2 3\n1 x 3\n4 5 6\n", heading + "1\t0\t0\t\n0\t0\t0\t\n"},
     {"input_ends_early", "2 2\n5", heading + "5\t0\t\n0\t0\t\n"},
     {"element_beyond_int", "1 2\n99999999999 3\n", heading + "2147483647\t0\t\n"},
-    // A negative count, or a matrix beyond a million elements or rows, is empty:
+    // A negative count, or a matrix beyond 1 GiB (2^28 elements), is empty:
     // nothing is read and no row is written.
     {"negative_rows", "-2 3\n1 2 3\n", heading},
     {"negative_columns", "2 -3\n1 2 3\n", heading},
@@ -60,15 +61,15 @@ DIALOGUES(upper_triangular, {
     {"largest_int_counts_wrap_to_one", "2147483647 2147483647\n1\n", heading},
     {"counts_wrap_to_zero", "65536 65536\n1\n", heading},
     {"counts_wrap_to_minus_one", "65537 65535\n1\n", heading},
-    {"largest_int_rows_no_columns", "2147483647 0\n", heading},
     {"largest_int_columns_one_row", "1 2147483647\n1\n", heading},
-    {"counts_beyond_int", "99999999999\n5\n", heading},
-    {"square_beyond_the_limit", "1000 1001\n1 2\n", heading},
-    {"rows_beyond_the_limit", "1000001 0\n", heading},
-    {"row_beyond_the_limit", "1 1000001\n1 2\n", heading},
-    {"largest_square_taken", limit_input(), limit_output(), {}, {}, 60},
-    {"most_rows_taken", "1000000 0\n", heading + std::string(1000000, '\n'), {}, {}, 60},
-    {"longest_row_taken", "1 1000000\n", heading + zeros(1, 1000000), {}, {}, 60},
+    {"columns_beyond_int", "2 99999999999\n1 2\n", heading},
+    {"matrix_beyond_a_gibibyte", "16385 16384\n1 2\n", heading},
+    {"row_beyond_a_gibibyte", "1 268435457\n1 2\n", heading},
+    // Every matrix up to that size is taken; rows without columns store
+    // nothing, so any number of them is written.
+    {"matrix_1001_by_1000", first_row_input(1001, 1000), first_row_output(1001, 1000), {}, {}, 60},
+    {"row_of_1000001_elements", first_row_input(1, 1000001), first_row_output(1, 1000001), {}, {}, 60},
+    {"1000001_rows_without_columns", "1000001 0\n", heading + std::string(1000001, '\n'), {}, {}, 60},
 });
 
 }  // namespace dialogue
