@@ -13,21 +13,22 @@ namespace {
 using dialogue::Files;
 using dialogue::repeated;
 
-std::vector<std::string> all_programs() {
+std::vector<std::string> names_in(const std::string& list) {
     std::vector<std::string> names;
-    std::istringstream list(PROGRAM_NAMES);
-    for (std::string name; std::getline(list, name, ',');) names.push_back(name);
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) names.push_back(name);
     return names;
 }
 
+std::vector<std::string> all_programs() { return names_in(PROGRAM_NAMES); }
+
 // Programs whose work grows with an entered count or bound (a loop up to n, n
-// values read, n lines written, an array of n elements). They honour counts
-// near the 32-bit limit, which would take minutes or gigabytes here, so the
-// positive limits are replaced by a smaller count for them.
-const std::set<std::string> work_grows_with_input = {
-    "marks_percentage", "prime_check",   "sum_up_to_n",          "sum_one_to_n", "factorial_of_n",
-    "cubes_up_to_n",    "odd_even_sums", "largest_and_smallest", "sign_counts",
-};
+// values read, n lines written, an array of n elements), as marked in their
+// folders' lists. They honour counts near the 32-bit limit, which would take
+// minutes or gigabytes here, so the positive limits are replaced by a smaller
+// count for them.
+const std::vector<std::string> growing = names_in(GROWING_PROGRAMS);
+const std::set<std::string> work_grows_with_input(growing.begin(), growing.end());
 
 std::string odd_bytes() {
     std::string text("1\0" "2\0\n", 5);
