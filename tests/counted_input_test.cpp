@@ -76,7 +76,7 @@ DIALOGUES(sign_counts, {
     {"value_not_a_number", "4\n1 x 5 -2\n", counts("1", "0", "3")},
     {"values_missing_at_the_end", "3\n-4\n", counts("0", "1", "2")},
     // The loop ends after its pass for the largest int: about 2^31 reads at the end of input.
-    {"count_largest_int", "2147483647\n1 -1\n", counts("1", "1", "2147483645"), {}, {}, 240},
+    {"count_largest_int", "2147483647\n1 -1\n", counts("1", "1", "2147483645"), {}, {}, 240, Builds::default_only},
 });
 
 }  // namespace dialogue

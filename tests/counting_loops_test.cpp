@@ -58,8 +58,9 @@ DIALOGUES(sum_up_to_n, {
     {"largest_exact_sum", "65535\n", sum("2147450880")},
     {"first_sum_that_wraps", "65536\n", sum("-2147450880")},
     // The loop ends after its pass for the largest int; the sum has wrapped.
-    {"largest_int", "2147483647\n", sum("-1073741824"), {}, {}, 60},
-    {"beyond_largest_int_reads_largest_int", "2147483648\n", sum("-1073741824"), {}, {}, 60},
+    {"largest_int", "2147483647\n", sum("-1073741824"), {}, {}, 60, Builds::default_only},
+    {"beyond_largest_int_reads_largest_int", "2147483648\n", sum("-1073741824"), {}, {}, 60,
+     Builds::default_only},
 });
 
 DIALOGUES(sum_one_to_n, {
@@ -70,7 +71,7 @@ DIALOGUES(sum_one_to_n, {
     {"negative", "-7\n", sum_one("0")},
     {"not_a_number_counts_as_zero", "abc\n", sum_one("0")},
     {"largest_exact_sum", "65535\n", sum_one("2147450880")},
-    {"largest_int", "2147483647\n", sum_one("-1073741824"), {}, {}, 60},
+    {"largest_int", "2147483647\n", sum_one("-1073741824"), {}, {}, 60, Builds::default_only},
 });
 
 DIALOGUES(factorial_of_n, {
@@ -83,7 +84,7 @@ DIALOGUES(factorial_of_n, {
     {"not_a_number_counts_as_zero", "abc\n", factorial("0", "1")},
     {"end_of_input", "", factorial("0", "1")},
     // From 34 on the product holds 32 factors of 2 and wraps to 0.
-    {"largest_int", "2147483647\n", factorial("2147483647", "0"), {}, {}, 60},
+    {"largest_int", "2147483647\n", factorial("2147483647", "0"), {}, {}, 60, Builds::default_only},
 });
 
 DIALOGUES(cubes_up_to_n, {

@@ -227,10 +227,25 @@ std::string visible(const std::string& text) {
     return out;
 }
 
-std::vector<Param> rows_of(const std::string& program, const std::vector<Case>& rows) {
+namespace {
+
+// The rows of a table that are long rows, or those that are not.
+std::vector<Param> rows_of(const std::string& program, const std::vector<Case>& rows, bool long_ones) {
     std::vector<Param> params;
-    for (const Case& row : rows) params.push_back({program, row});
+    for (const Case& row : rows) {
+        if ((row.seconds > usual_seconds) == long_ones) params.push_back({program, row});
+    }
     return params;
+}
+
+}  // namespace
+
+std::vector<Param> usual_rows(const std::string& program, const std::vector<Case>& rows) {
+    return rows_of(program, rows, false);
+}
+
+std::vector<Param> long_rows(const std::string& program, const std::vector<Case>& rows) {
+    return rows_of(program, rows, true);
 }
 
 std::string row_name(const testing::TestParamInfo<Param>& info) {
@@ -243,12 +258,18 @@ std::string row_name(const testing::TestParamInfo<Param>& info) {
 
 void PrintTo(const Param& param, std::ostream* out) { *out << param.program << ": " << param.row.name; }
 
-// A test binary without dialogue tables (the robustness test) still links this.
+// A test binary without dialogue tables (the robustness test), or without
+// long rows, still links these.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Dialogue);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LongDialogue);
 
-TEST_P(Dialogue, Matches) {
-    const Param& param = GetParam();
+namespace {
+
+void check(const Param& param) {
     const Case& row = param.row;
+#ifdef SANITIZED
+    if (row.builds == Builds::default_only) GTEST_SKIP() << "runs in the default build only";
+#endif
     const Outcome result = run(param.program, row.input, row.files, row.seconds);
 
     ASSERT_FALSE(result.timed_out) << param.program << " did not end within " << row.seconds
@@ -269,5 +290,10 @@ TEST_P(Dialogue, Matches) {
         }
     }
 }
+
+}  // namespace
+
+TEST_P(Dialogue, Matches) { check(GetParam()); }
+TEST_P(LongDialogue, Matches) { check(GetParam()); }
 
 }  // namespace dialogue

@@ -33,6 +33,15 @@ std::string repeated(const std::string& piece, int times);
 // odd bytes and a missing final line end can be seen in a failure.
 std::string visible(const std::string& text);
 
+// The time limit of most rows. A row given a longer one is a long row: long
+// rows form a test suite of their own, LongDialogue, which CTest starts first.
+constexpr int usual_seconds = 10;
+
+// The builds a row runs in. A row that only spins a loop over plain values
+// some 2^31 times gives the sanitizers nothing to check and takes them
+// minutes: it runs in the default build and is skipped in the sanitizer build.
+enum class Builds { all, default_only };
+
 // One row of a dialogue table.
 struct Case {
     std::string name;
@@ -40,7 +49,8 @@ struct Case {
     std::string output;        // expected standard output, byte for byte
     Files files = {};          // laid in the working directory before the run
     Files expect_files = {};   // files expected afterwards, byte for byte
-    int seconds = 10;          // time limit
+    int seconds = usual_seconds;  // time limit
+    Builds builds = Builds::all;
 };
 
 struct Param {
@@ -48,18 +58,26 @@ struct Param {
     Case row;
 };
 
-std::vector<Param> rows_of(const std::string& program, const std::vector<Case>& rows);
+// The rows of a table within the usual time limit, and the long ones.
+std::vector<Param> usual_rows(const std::string& program, const std::vector<Case>& rows);
+std::vector<Param> long_rows(const std::string& program, const std::vector<Case>& rows);
 std::string row_name(const testing::TestParamInfo<Param>& info);
 void PrintTo(const Param& param, std::ostream* out);
 
 class Dialogue : public testing::TestWithParam<Param> {};
+class LongDialogue : public testing::TestWithParam<Param> {};
 
 }  // namespace dialogue
 
 // DIALOGUES(program, { {name, stdin, stdout}, ... });
-#define DIALOGUES(program, ...)                                                       \
-    INSTANTIATE_TEST_SUITE_P(                                                         \
-        program, Dialogue,                                                            \
-        testing::ValuesIn(dialogue::rows_of(#program,                                 \
-                                            std::vector<dialogue::Case> __VA_ARGS__)), \
-        dialogue::row_name)
+#define DIALOGUES(program, ...)                                                               \
+    static const std::vector<dialogue::Case>& program##_dialogue_rows() {                     \
+        static const std::vector<dialogue::Case> rows __VA_ARGS__;                            \
+        return rows;                                                                          \
+    }                                                                                         \
+    INSTANTIATE_TEST_SUITE_P(program, Dialogue,                                               \
+                             testing::ValuesIn(dialogue::usual_rows(#program, program##_dialogue_rows())), \
+                             dialogue::row_name);                                             \
+    INSTANTIATE_TEST_SUITE_P(program, LongDialogue,                                           \
+                             testing::ValuesIn(dialogue::long_rows(#program, program##_dialogue_rows())), \
+                             dialogue::row_name)

@@ -95,7 +95,8 @@ DIALOGUES(marks_percentage, {
     {"negative_count_reads_nothing", "-3\n70\n", marks("-3", "0", "-0")},
     {"smallest_int_count", "-2147483648\n", marks("-2147483648", "0", "-0")},
     // The passes end at the largest count; the marks missing after the first two count as 0.
-    {"largest_int_count", "2147483647\n1 2\n", marks("2147483647", "3", "1.39698e-09"), {}, {}, 60},
+    {"largest_int_count", "2147483647\n1 2\n", marks("2147483647", "3", "1.39698e-09"), {}, {}, 240,
+     Builds::default_only},
     {"zero_subjects", "0\n", marks("0", "0", "-nan")},
     {"count_not_a_number", "abc\n", marks("0", "0", "-nan")},
     {"mark_not_a_number_rest_count_zero", "3\n70 abc 90\n", marks("3", "70", "23.3333")},

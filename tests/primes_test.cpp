@@ -45,7 +45,7 @@ DIALOGUES(prime_check, {
     {"number_then_letters", "13abc\n", prime("13")},
     {"end_of_input", "", not_prime("0")},
     // The divisors run up to n itself: about 2^31 trial divisions.
-    {"largest_int", "2147483647\n", prime("2147483647"), {}, {}, 240},
+    {"largest_int", "2147483647\n", prime("2147483647"), {}, {}, 240, Builds::default_only},
 });
 
 DIALOGUES(hcf_by_subtraction, {
@@ -60,9 +60,9 @@ DIALOGUES(hcf_by_subtraction, {
     {"equal_negatives", "-3 -3\n", hcf("-3")},
     {"equal_smallest_ints", "-2147483648 -2147483648\n", hcf("-2147483648")},
     {"equal_largest_ints", "2147483647 2147483647\n", hcf("2147483647")},
-    // One subtraction per pass: 2147483646 passes.
-    {"one_and_largest_int", "1 2147483647\n", hcf("1"), {}, {}, 60},
-    {"largest_ints_apart", "2147483647 1073741823\n", hcf("1")},
+    // One subtraction per pass: 2147483646 passes, then about 2^30.
+    {"one_and_largest_int", "1 2147483647\n", hcf("1"), {}, {}, 60, Builds::default_only},
+    {"largest_ints_apart", "2147483647 1073741823\n", hcf("1"), {}, {}, 60, Builds::default_only},
     // Pairs on which the subtraction would never end or would overflow.
     {"zero_first", "0 5\n", refused},
     {"zero_second", "5 0\n", refused},
