@@ -46,6 +46,7 @@ DIALOGUES(integer_digit_sum, {
     {"largest_int", "2147483647\n", integer_sum("46")},
     {"negative_is_not_summed", "-45\n", integer_sum("0")},
     {"zero", "0\n", integer_sum("0")},
+    {"end_of_input", "", integer_sum("0")},
 });
 
 DIALOGUES(reverse_integer, {
@@ -61,6 +62,7 @@ DIALOGUES(reverse_integer, {
     {"beyond_range_wraps", "2147483647\n", reversed("-1126087180")},
     {"most_negative_wraps", "-2147483648\n", reversed("126087180")},
     {"not_a_number", "x\n", reversed("0")},
+    {"end_of_input", "", reversed("0")},
 });
 
 DIALOGUES(int_palindrome_check, {
@@ -75,6 +77,7 @@ DIALOGUES(int_palindrome_check, {
     {"negative_is_not", "-121\n", check("-121", false)},
     {"reversal_beyond_range_is_not", "1000000009\n", check("1000000009", false)},
     {"largest_int", "2147483647\n", check("2147483647", false)},
+    {"end_of_input", "", check("0", true)},
 });
 
 DIALOGUES(number_palindrome, {
@@ -84,6 +87,7 @@ DIALOGUES(number_palindrome, {
     {"zero_is_a_palindrome", "0\n", verdict("0", true)},
     {"negative_is_not", "-121\n", verdict("-121", false)},
     {"reversal_beyond_range_is_not", "1000000009\n", verdict("1000000009", false)},
+    {"end_of_input", "", verdict("0", true)},
 });
 
 DIALOGUES(digit_count, {
@@ -95,6 +99,7 @@ DIALOGUES(digit_count, {
     {"negative", "-5\n", not_positive},
     {"smallest_int", "-2147483648\n", not_positive},
     {"not_a_number", "five\n", not_positive},
+    {"end_of_input", "", not_positive},
 });
 
 DIALOGUES(decimal_to_binary, {
@@ -108,6 +113,7 @@ DIALOGUES(decimal_to_binary, {
     {"zero", "0\n", binary("0", "0")},
     {"negative", "-6\n", binary("-6", "0")},
     {"largest_int_ends", "2147483647\n", binary("2147483647", "1193046471")},
+    {"end_of_input", "", binary("0", "0")},
 });
 
 }  // namespace dialogue

@@ -67,6 +67,7 @@ DIALOGUES(sphere_volume, {
     {"radius_zero", "0\n", sphere("0")},
     {"largest_int_no_wrap", "2147483647\n", sphere("4.13591e+28")},
     {"not_a_number_counts_as_zero", "x\n", sphere("0")},
+    {"empty_input", "", sphere("0")},
 });
 
 DIALOGUES(pentagon_area, {

@@ -46,6 +46,9 @@ DIALOGUES(prism_surface_area, {
     {"height_not_a_number", "10\n12\nabc\n", prism("20")},
     {"perimeter_not_a_number", "10\nx\n5\n", prism("20")},
     {"beyond_range_wraps", "1073741824\n0\n0\n", prism("-2147483648")},
+    // Values whose read meets the end of input keep their starting 0.
+    {"empty_input", "", prism("0")},
+    {"input_ends_after_perimeter", "10\n12\n", prism("20")},
 });
 
 DIALOGUES(swap_two_numbers, {

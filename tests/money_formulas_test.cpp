@@ -107,6 +107,8 @@ DIALOGUES(marks_percentage, {
     // 234567499 in single precision is 234567504.
     {"rounded_to_single_precision", "1\n234567499\n", marks("1", "234567499", "2.34568e+08")},
     {"extra_marks_stay_unread", "1\n50 60\n", marks("1", "50", "50")},
+    // Nothing is read: the count keeps its starting 0.
+    {"empty_input", "", marks("0", "0", "-nan")},
 });
 
 }  // namespace dialogue
