@@ -59,6 +59,14 @@ DIALOGUES(split_into_words, {
     {"word_of_hundred_characters_kept", std::string(100, 'x') + " y\n", split({std::string(100, 'x'), "y"})},
     {"longer_word_keeps_hundred_characters", std::string(150, 'x') + "z y\n",
      split({std::string(100, 'x'), "y"})},
+    // A word that ends the line has nothing after it to look at. At 15
+    // characters the line fills the string's inline buffer, and at 30 and 120
+    // the sizes it grows to while the line is read, so that a look one byte
+    // past the end of the line leaves the line's storage.
+    {"line_end_word_fills_inline_buffer", std::string(15, 'x') + "\n", split({std::string(15, 'x')})},
+    {"line_end_word_fills_grown_buffer_no_line_end", std::string(30, 'x'), split({std::string(30, 'x')})},
+    {"line_end_word_longer_than_row_fills_buffer", std::string(120, 'x') + "\n",
+     split({std::string(100, 'x')})},
 });
 
 DIALOGUES(count_words, {
