@@ -34,6 +34,16 @@ DIALOGUES(compound_interest, {
     // In double precision this is 51.0101; 1051.01 in single precision is
     // 1051.0100098.
     {"single_precision", "1000\n1\n5\n", interest("5", "51.01")},
+    // Each entered value is held in single precision. The rate 11.1 is held as
+    // 11.1000004 (held in double: 7208.82; in double throughout: 7208.83).
+    {"rate_held_in_single_precision", "1000\n11.1\n20\n", interest("20", "7208.84")},
+    // 50000001 is held as 50000000, and 1.25 cubed is exactly 1.953125: the
+    // interest is 47656248 in single precision; on 50000001 it would be
+    // 47656250.95, written 4.76563e+07.
+    {"principal_held_in_single_precision", "50000001\n25\n3\n", interest("3", "4.76562e+07")},
+    // The time 100.1 is held as 100.0999985; 1.5 to the power 100.1 would give
+    // 4.23385e+20.
+    {"time_held_in_single_precision", "1000\n50\n100.1\n", interest("100.1", "4.23384e+20")},
     {"time_zero", "1000\n5\n0\n", interest("0", "0")},
     {"rate_zero", "1000\n0\n7\n", interest("7", "0")},
     {"rate_minus_hundred_loses_all", "1000\n-100\n2\n", interest("2", "-1000")},
