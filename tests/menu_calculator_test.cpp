@@ -33,6 +33,8 @@ DIALOGUES(menu_calculator, {
     {"power_negative_exponent", "5\n2 -1\n7\n", once("Exponential (A^B): 0.5")},
     {"power_zero_to_zero", "5\n0 0\n7\n", once("Exponential (A^B): 1")},
     {"power_negative_base", "5\n-2 3\n7\n", once("Exponential (A^B): -8")},
+    // 2^24 + 1 is odd; held in single precision it would become the even 2^24.
+    {"power_odd_exponent_beyond_2_to_24", "5\n-1 16777217\n7\n", once("Exponential (A^B): -1")},
     {"power_in_exponent_form", "5\n2 20\n7\n", once("Exponential (A^B): 1.04858e+06")},
     {"power_of_ten", "5\n10 6\n7\n", once("Exponential (A^B): 1e+06")},
     {"power_of_zero_negative_is_infinite", "5\n0 -1\n7\n", once("Exponential (A^B): inf")},
