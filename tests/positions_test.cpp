@@ -8,6 +8,17 @@ std::string at_index(const std::string& index, const std::string& character) {
 }
 const std::string index_refused = index_prompt + "Invalid index. Please enter a value between 0 and 34\n";
 
+// The given rows, then one row for each index of the program's fixed text:
+// together they read back the whole text, character by character.
+std::vector<dialogue::Case> with_every_index(std::vector<dialogue::Case> rows) {
+    const std::string text = "This is the 27th program of strings";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string index = std::to_string(i);
+        rows.push_back({"index_" + index, index + "\n", at_index(index, text.substr(i, 1))});
+    }
+    return rows;
+}
+
 const std::string range_prompt = "Enter the string  : Enter the  starting and ending position for substring : ";
 std::string substring(const std::string& part) { return range_prompt + "Substring : " + part; }
 const std::string range_refused = range_prompt + "Invalid Range ";
@@ -26,7 +37,7 @@ std::string listed(const std::string& characters) {
 
 namespace dialogue {
 
-DIALOGUES(char_at_index, {
+DIALOGUES(char_at_index, = with_every_index({
     {"first", "0\n", at_index("0", "T")},
     {"last", "34\n", at_index("34", "s")},
     {"blank", "4\n", at_index("4", " ")},
@@ -39,7 +50,7 @@ DIALOGUES(char_at_index, {
     {"beyond_int_reads_largest", "99999999999\n", index_refused},
     {"not_a_number_counts_as_zero", "abc\n", at_index("0", "T")},
     {"end_of_input_shows_first", "", at_index("0", "T")},
-});
+}));
 
 DIALOGUES(substring_by_positions, {
     {"middle", "hello\n2 4\n", substring("ell")},
