@@ -69,10 +69,12 @@ class LongDialogue : public testing::TestWithParam<Param> {};
 
 }  // namespace dialogue
 
-// DIALOGUES(program, { {name, stdin, stdout}, ... });
+// DIALOGUES(program, { {name, stdin, stdout}, ... }); the table may also be
+// any expression that gives a std::vector<dialogue::Case>. It is built once.
 #define DIALOGUES(program, ...)                                                               \
+    static std::vector<dialogue::Case> program##_dialogue_table() { return __VA_ARGS__; }     \
     static const std::vector<dialogue::Case>& program##_dialogue_rows() {                     \
-        static const std::vector<dialogue::Case> rows __VA_ARGS__;                            \
+        static const std::vector<dialogue::Case> rows = program##_dialogue_table();           \
         return rows;                                                                          \
     }                                                                                         \
     INSTANTIATE_TEST_SUITE_P(program, Dialogue,                                               \

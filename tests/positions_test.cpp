@@ -37,7 +37,7 @@ std::string listed(const std::string& characters) {
 
 namespace dialogue {
 
-DIALOGUES(char_at_index, = with_every_index({
+DIALOGUES(char_at_index, with_every_index({
     {"first", "0\n", at_index("0", "T")},
     {"last", "34\n", at_index("34", "s")},
     {"blank", "4\n", at_index("4", " ")},
