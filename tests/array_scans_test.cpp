@@ -31,8 +31,6 @@ const std::string not_found = search_prompt + "No such element ";
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(array_max_min, {
     {"fixed_array", "", max_min_output},
     {"input_is_ignored", "1 2 3\n", max_min_output},
@@ -71,5 +69,3 @@ DIALOGUES(array_index_search, {
     {"not_a_number", "x\n", not_found},
     {"end_of_input", "", not_found},
 });
-
-}  // namespace dialogue

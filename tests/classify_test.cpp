@@ -36,8 +36,6 @@ const std::string not_same = two("a and b are not same");
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(vowel_or_consonant, {
     {"a", "a\n", vowel},
     {"e", "e\n", vowel},
@@ -169,5 +167,3 @@ DIALOGUES(equality_check, {
     {"not_a_number_then_zero", "x\n0\n", same},
     {"empty_input", "", same},
 });
-
-}  // namespace dialogue

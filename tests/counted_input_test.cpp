@@ -22,8 +22,6 @@ std::string counts(const std::string& positive, const std::string& negative, con
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(odd_even_sums, {
     {"negative_odd_goes_to_odd_sum", "4\n3\n-5\n4\n0\n", sums(4, "-2", "4")},
     {"even_then_odd", "2\n10\n7\n", sums(2, "7", "10")},
@@ -78,5 +76,3 @@ DIALOGUES(sign_counts, {
     // The loop ends after its pass for the largest int: about 2^31 reads at the end of input.
     {"count_largest_int", "2147483647\n1 -1\n", counts("1", "1", "2147483645"), {}, {}, 240, Builds::default_only},
 });
-
-}  // namespace dialogue

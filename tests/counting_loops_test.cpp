@@ -44,8 +44,6 @@ bool is_time_of_day(const std::string& t) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(sum_up_to_n, {
     {"one", "1\n", sum("1")},
     {"ten", "10\n", sum("55")},
@@ -128,19 +126,17 @@ DIALOGUES(print_one_to_ten, {
 // The line carries the time of its build, which a table cannot know: its shape
 // is checked, and that every run writes the same line, as no clock is read.
 TEST(BuildTimePrint, WritesTheBuildTimeOfDay) {
-    const Outcome first = run("build_time_print", "");
+    const dialogue::Outcome first = dialogue::run("build_time_print", "");
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.errors, "");
     // 27 characters and the line end.
-    ASSERT_EQ(first.output.size(), 28u) << visible(first.output);
+    ASSERT_EQ(first.output.size(), 28u) << dialogue::visible(first.output);
     EXPECT_EQ(first.output.substr(0, 19), build_time_label);
-    EXPECT_TRUE(is_time_of_day(first.output.substr(19, 8))) << visible(first.output);
+    EXPECT_TRUE(is_time_of_day(first.output.substr(19, 8))) << dialogue::visible(first.output);
     EXPECT_EQ(first.output.back(), '\n');
 
     // A second later a clock would show another time.
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    const Outcome second = run("build_time_print", "");
+    const dialogue::Outcome second = dialogue::run("build_time_print", "");
     EXPECT_EQ(second.output, first.output);
 }
-
-}  // namespace dialogue

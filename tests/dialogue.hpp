@@ -71,15 +71,21 @@ class LongDialogue : public testing::TestWithParam<Param> {};
 
 // DIALOGUES(program, { {name, stdin, stdout}, ... }); the table may also be
 // any expression that gives a std::vector<dialogue::Case>. It is built once.
+// A table may stand at any namespace scope of a test file: the macro opens a
+// namespace dialogue of its own (nested, where it stands in another one), so
+// the harness's names (Builds, Files, repeated) need no prefix in the table.
 #define DIALOGUES(program, ...)                                                               \
-    static std::vector<dialogue::Case> program##_dialogue_table() { return __VA_ARGS__; }     \
-    static const std::vector<dialogue::Case>& program##_dialogue_rows() {                     \
-        static const std::vector<dialogue::Case> rows = program##_dialogue_table();           \
+    namespace dialogue {                                                                      \
+    using namespace ::dialogue;                                                               \
+    static std::vector<Case> program##_dialogue_table() { return __VA_ARGS__; }               \
+    static const std::vector<Case>& program##_dialogue_rows() {                               \
+        static const std::vector<Case> rows = program##_dialogue_table();                     \
         return rows;                                                                          \
     }                                                                                         \
     INSTANTIATE_TEST_SUITE_P(program, Dialogue,                                               \
-                             testing::ValuesIn(dialogue::usual_rows(#program, program##_dialogue_rows())), \
-                             dialogue::row_name);                                             \
+                             testing::ValuesIn(usual_rows(#program, program##_dialogue_rows())), \
+                             row_name);                                                       \
     INSTANTIATE_TEST_SUITE_P(program, LongDialogue,                                           \
-                             testing::ValuesIn(dialogue::long_rows(#program, program##_dialogue_rows())), \
-                             dialogue::row_name)
+                             testing::ValuesIn(long_rows(#program, program##_dialogue_rows())), \
+                             row_name);                                                       \
+    }

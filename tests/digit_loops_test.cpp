@@ -27,8 +27,6 @@ std::string binary(const std::string& number, const std::string& bits) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(digit_sum, {
     {"five_digits", "12345\n", sum("15")},
     {"ends_in_zero", "10\n", sum("1")},
@@ -115,5 +113,3 @@ DIALOGUES(decimal_to_binary, {
     {"largest_int_ends", "2147483647\n", binary("2147483647", "1193046471")},
     {"end_of_input", "", binary("0", "0")},
 });
-
-}  // namespace dialogue

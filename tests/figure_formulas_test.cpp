@@ -20,8 +20,6 @@ std::string distance(const std::string& value) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(circle_area, {
     {"radius_five", "5\n", circle("78.5")},
     {"radius_one", "1\n", circle("3.14")},
@@ -124,5 +122,3 @@ DIALOGUES(point_distance, {
     {"input_ends_after_one_value", "3\n", distance("3")},
     {"empty_input", "", distance("0")},
 });
-
-}  // namespace dialogue

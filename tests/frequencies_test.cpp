@@ -18,8 +18,6 @@ const std::string common_output =
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(element_frequency, {
     {"example", "6\n4 9 4 4 -2 9\n", prompts + line("4", "3") + line("9", "2") + line("-2", "1")},
     {"one_value", "1\n7\n", prompts + line("7", "1")},
@@ -52,5 +50,3 @@ DIALOGUES(common_elements, {
     {"fixed_arrays", "", common_output},
     {"input_is_ignored", "1 2 3\n", common_output},
 });
-
-}  // namespace dialogue

@@ -15,8 +15,6 @@ std::string swapped(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(cube_surface_area, {
     {"edge_three", "3\n", cube("54")},
     {"negative_edge", "-3\n", cube("54")},
@@ -62,5 +60,3 @@ DIALOGUES(swap_two_numbers, {
     {"input_ends_after_a", "3\n", swapped("0", "3")},
     {"empty_input", "", swapped("0", "0")},
 });
-
-}  // namespace dialogue

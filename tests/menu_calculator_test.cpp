@@ -13,8 +13,6 @@ std::string once(const std::string& result) { return menu + ask + result + menu 
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(menu_calculator, {
     {"exit_at_once", "7\n", menu + "Exited"},
     {"add_then_exit", "1\n2\n3\n7\n", once("Addition : 5")},
@@ -60,5 +58,3 @@ DIALOGUES(menu_calculator, {
     {"operand_missing_counts_as_zero", "1\n4", menu + ask + "Addition : 4" + menu},
     {"operand_not_a_number", "1\n4 x\n", menu + ask + "Addition : 4" + menu},
 });
-
-}  // namespace dialogue

@@ -25,8 +25,6 @@ const std::string name_of_29 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabc";
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(compound_interest, {
     {"five_percent_two_years", "1000\n5\n2\n", interest("2", "102.5")},
     {"ten_percent_two_years", "1000\n10\n2\n", interest("2", "210")},
@@ -120,5 +118,3 @@ DIALOGUES(marks_percentage, {
     // Nothing is read: the count keeps its starting 0.
     {"empty_input", "", marks("0", "0", "-nan")},
 });
-
-}  // namespace dialogue

@@ -14,8 +14,6 @@ std::string absolute(const std::string& result) { return "Enter the float value 
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(float_rounding, {
     {"pi_two", "3.14159\n2\n", rounded("30")},
     {"pi_one", "3.14159\n1\n", rounded("3")},
@@ -111,5 +109,3 @@ DIALOGUES(absolute_value, {
     {"number_then_letters", "-2.5abc\n", absolute("2.5")},
     {"empty_input", "", absolute("0")},
 });
-
-}  // namespace dialogue

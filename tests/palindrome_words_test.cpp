@@ -11,8 +11,6 @@ std::string found(const std::string& smallest, const std::string& biggest) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(palindrome_words_minmax, {
     {"first_of_equal_length_stays", "madam level noon\n", found("noon", "madam")},
     {"no_palindrome", "hello world\n", prompt + none + none},
@@ -33,5 +31,3 @@ DIALOGUES(palindrome_words_minmax, {
     {"only_first_line_is_read", "ab\nnoon\n", prompt + none + none},
     {"carriage_return_is_whitespace", "wow\r\n", found("wow", "wow")},
 });
-
-}  // namespace dialogue

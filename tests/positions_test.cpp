@@ -35,8 +35,6 @@ std::string listed(const std::string& characters) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(char_at_index, with_every_index({
     {"first", "0\n", at_index("0", "T")},
     {"last", "34\n", at_index("34", "s")},
@@ -107,5 +105,3 @@ DIALOGUES(list_characters, {
     {"bytes_one_by_one", "\xc3\xa9!\n", listed("\xc3 \xa9 ! ")},
     {"end_of_input", "", listed("")},
 });
-
-}  // namespace dialogue

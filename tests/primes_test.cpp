@@ -12,8 +12,6 @@ const std::string refused = ask_two + "Both numbers must be positive";
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(armstrong_up_to_600, {
     // Digits are cubed whatever their number, so 1 is found and 2 to 9 are not.
     {"cubes_of_digits_up_to_600", "", "Armstrong Numbers are: \n1 153 370 371 407 "},
@@ -76,5 +74,3 @@ DIALOGUES(hcf_by_subtraction, {
     {"first_not_a_number", "abc 5\n", hcf("0")},
     {"end_of_input", "", hcf("0")},
 });
-
-}  // namespace dialogue

@@ -45,8 +45,6 @@ std::string limit_output() {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(array_insert_at, {
     {"at_first_position", "0 9\n", inserted("9\t1\t3\t6\t2\t5\t")},
     {"at_second_position", "1 8\n", inserted("1\t8\t3\t6\t2\t5\t")},
@@ -117,5 +115,3 @@ DIALOGUES(array_left_rotate, {
     {"value_not_a_number", "3\n4 x 6\n", rotate_prompts + "0  0  4  "},
     {"input_ends_early", "4\n1 2", rotate_prompts + "2  0  0  1  "},
 });
-
-}  // namespace dialogue

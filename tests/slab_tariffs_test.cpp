@@ -9,8 +9,6 @@ std::string commission(const std::string& sales, const std::string& amount) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(electricity_bill, {
     {"zero_units", "0\n", bill("0")},
     {"one_unit", "1\n", bill("5")},
@@ -55,5 +53,3 @@ DIALOGUES(sales_commission, {
     {"not_a_number_counts_as_zero", "abc\n", commission("0", "0")},
     {"empty_input", "", commission("0", "0")},
 });
-
-}  // namespace dialogue

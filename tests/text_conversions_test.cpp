@@ -17,8 +17,6 @@ std::string number(int characters, const std::string& result) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(ascii_value, {
     {"upper_a", "A\n", code("65")},
     {"lower_a", "a\n", code("97")},
@@ -72,5 +70,3 @@ DIALOGUES(digits_to_integer, {
     {"without_line_end", "99", number(2, "99")},
     {"empty_input", "", number(0, "0")},
 });
-
-}  // namespace dialogue

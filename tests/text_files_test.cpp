@@ -13,8 +13,6 @@ const std::string heading = "Data inside file : \n";
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(merge_files, {
     {"inputs_ending_in_line_feeds", "", merged,
      {{"File1", "one\ntwo\n"}, {"File3", "three\n"}},
@@ -94,5 +92,3 @@ DIALOGUES(display_file, {
     {"missing_file", "", "File2 could not be read."},
     {"directory", "", "File2 could not be read.", {{"File2/", ""}}},
 });
-
-}  // namespace dialogue

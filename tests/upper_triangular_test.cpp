@@ -30,8 +30,6 @@ std::string first_row_output(int rows, int columns) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(upper_triangular, {
     {"three_by_three", "3\n3\n1 2 3\n4 5 6\n7 8 9\n", heading + "1\t2\t3\t\n0\t5\t6\t\n0\t0\t9\t\n"},
     {"more_columns_than_rows", "2\n3\n1 2 3\n4 5 6\n", heading + "1\t2\t3\t\n0\t5\t6\t\n"},
@@ -71,5 +69,3 @@ DIALOGUES(upper_triangular, {
     {"row_of_1000001_elements", first_row_input(1, 1000001), first_row_output(1, 1000001), {}, {}, 60},
     {"1000001_rows_without_columns", "1000001 0\n", heading + std::string(1000001, '\n'), {}, {}, 60},
 });
-
-}  // namespace dialogue

@@ -9,8 +9,6 @@ std::string named(const std::string& name) { return ask + name + "\n"; }
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(day, {
     {"fixed_day", "", today},
     {"input_is_not_read", "3\n", today},
@@ -36,5 +34,3 @@ DIALOGUES(weekday_by_number, {
     {"beyond_largest_int", "2147483648\n", ask},
     {"empty_input", "", ask},
 });
-
-}  // namespace dialogue

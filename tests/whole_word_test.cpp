@@ -22,8 +22,6 @@ std::string sorted_alphabets(int times) {
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(anagram_check, {
     {"same_letters", "listen\nsilent\n", anagram},
     {"case_matters", "Listen\nsilent\n", not_anagram},
@@ -59,5 +57,3 @@ DIALOGUES(palindrome_word_check, {
     {"symmetric_bytes", "\xc3\xa9\xc3\n", palindrome("\xc3\xa9\xc3")},
     {"end_of_input", "", palindrome("")},
 });
-
-}  // namespace dialogue

@@ -23,8 +23,6 @@ const std::string swapped =
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(replace_d_with_f, {
     {"every_d", "dad\n", replaced("faf")},
     {"upper_case_d_stays", "Dodo\n", replaced("Dofo")},
@@ -75,5 +73,3 @@ DIALOGUES(swap_char_arrays, {
     {"no_input", "", swapped},
     {"input_is_ignored", "abc\n", swapped},
 });
-
-}  // namespace dialogue

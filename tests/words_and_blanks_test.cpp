@@ -33,8 +33,6 @@ std::string trimmed(const std::string& result) { return "Enter string: \nString 
 
 }  // namespace
 
-namespace dialogue {
-
 DIALOGUES(split_into_words, {
     {"run_of_blanks_separates_once", "one two  three\n", split({"one", "two", "three"})},
     {"leading_blank_gives_empty_word", " hi\n", split({"", "hi"})},
@@ -120,5 +118,3 @@ DIALOGUES(string_trim, {
     {"line_of_99_characters_kept_whole", std::string(49, 'x') + " " + std::string(49, 'y') + "\n",
      trimmed(std::string(49, 'x') + std::string(49, 'y'))},
 });
-
-}  // namespace dialogue
