@@ -87,7 +87,9 @@ TEST_P(Robustness, EndsSoundly) {
     for (const Hostile& run : hostile_runs(program)) {
         const dialogue::Outcome result = dialogue::run(program, run.input, run.files, 20);
         if (result.timed_out) {
-            ADD_FAILURE() << run.name << ": did not end within its time (or wrote without end)";
+            ADD_FAILURE() << run.name << ": did not end within its time (or wrote without end). A program "
+                             "whose work grows with an entered count is marked GROWS_WITH_INPUT after its "
+                             "name in its folder's add_programs() list, and is then given smaller counts.";
             continue;
         }
         EXPECT_EQ(result.status, 0) << run.name;
