@@ -27,6 +27,7 @@ DIALOGUES(menu_calculator, {
     {"divide_by_zero", "4\n0 5\n7\n", once("Division (B/A) : undefined")},
     {"divide_most_negative_by_minus_one_wraps", "4\n-1 -2147483648\n7\n", once("Division (B/A) : -2147483648")},
     {"divide_by_minus_one", "4\n-1 9\n7\n", once("Division (B/A) : -9")},
+    {"divide_by_negative_truncates_toward_zero", "4\n-2 7\n7\n", once("Division (B/A) : -3")},
     {"power", "5\n2 10\n7\n", once("Exponential (A^B): 1024")},
     {"power_negative_exponent", "5\n2 -1\n7\n", once("Exponential (A^B): 0.5")},
     {"power_zero_to_zero", "5\n0 0\n7\n", once("Exponential (A^B): 1")},
@@ -35,6 +36,8 @@ DIALOGUES(menu_calculator, {
     {"power_odd_exponent_beyond_2_to_24", "5\n-1 16777217\n7\n", once("Exponential (A^B): -1")},
     {"power_in_exponent_form", "5\n2 20\n7\n", once("Exponential (A^B): 1.04858e+06")},
     {"power_of_ten", "5\n10 6\n7\n", once("Exponential (A^B): 1e+06")},
+    // The base enters exactly; in single precision 1234565001 would become 1234564992.
+    {"power_base_beyond_2_to_24_kept_exactly", "5\n1234565001 1\n7\n", once("Exponential (A^B): 1.23457e+09")},
     {"power_of_zero_negative_is_infinite", "5\n0 -1\n7\n", once("Exponential (A^B): inf")},
     {"percentage_is_real_division", "6\n1 2\n7\n", once("Percentage (A/B*100) : 50")},
     {"percentage_third", "6\n1 3\n7\n", once("Percentage (A/B*100) : 33.3333")},
@@ -44,6 +47,9 @@ DIALOGUES(menu_calculator, {
     {"percentage_negative_zero", "6\n0 -5\n7\n", once("Percentage (A/B*100) : -0")},
     {"percentage_of_zero_is_infinite", "6\n1 0\n7\n", once("Percentage (A/B*100) : inf")},
     {"percentage_zero_by_zero", "6\n0 0\n7\n", once("Percentage (A/B*100) : -nan")},
+    // 7 / 97 * 100 is 7.2164948...; the nearest single-precision value, 7.216495, is printed.
+    // Worked out in single precision throughout it would come out as 7.21649.
+    {"percentage_rounded_once_to_single_precision", "6\n7 97\n7\n", once("Percentage (A/B*100) : 7.2165")},
     {"add_wraps", "1\n2147483647 1\n7\n", once("Addition : -2147483648")},
     {"choice_zero_is_invalid", "0\n1 2\n7\n", once("Invalid Choice")},
     {"choice_eight_is_invalid", "8\n1 2\n7\n", once("Invalid Choice")},
@@ -55,6 +61,9 @@ DIALOGUES(menu_calculator, {
     {"input_ends_before_exit", "1\n2 3\n", menu + ask + "Addition : 5" + menu},
     {"empty_input", "", menu},
     {"choice_not_a_number", "abc\n", menu},
+    // A choice beyond the 32-bit range fails the input just as a non-number does.
+    {"choice_beyond_int_range_ends", "2147483648\n1 2\n7\n", menu},
+    {"operands_missing_count_as_zero", "1\n", menu + ask + "Addition : 0" + menu},
     {"operand_missing_counts_as_zero", "1\n4", menu + ask + "Addition : 4" + menu},
     {"operand_not_a_number", "1\n4 x\n", menu + ask + "Addition : 4" + menu},
 });
