@@ -31,8 +31,11 @@ DIALOGUES(circle_area, {
     {"no_integer_wrap", "100000\n", circle("3.14e+10")},
     {"largest_int", "2147483647\n", circle("1.44807e+19")},
     {"smallest_int", "-2147483648\n", circle("1.44807e+19")},
+    {"radius_beyond_int_reads_largest", "10000000000\n", circle("1.44807e+19")},
     // r * 3.14 is rounded first (612.3 a little high), then times r: r * r * 3.14 gives 119398.
     {"radius_times_pi_then_radius", "195\n", circle("119399")},
+    // 538183.44; worked out in single precision it would round up to 538184.
+    {"area_in_double_precision", "414\n", circle("538183")},
     {"number_then_letters", "12abc\n", circle("452.16")},
     {"not_a_number_counts_as_zero", "abc\n", circle("0")},
     {"empty_input", "", circle("0")},
@@ -50,6 +53,9 @@ DIALOGUES(cylinder_volume, {
     {"one_factor_formed_first", "5\n43\n", cylinder("1113.91")},
     {"no_integer_wrap", "100000\n100000\n", cylinder("1.0362e+15")},
     {"smallest_ints", "-2147483648\n-2147483648\n", cylinder("-1.0262e+28")},
+    // The radius reads as the largest int; the failed input leaves the height unread.
+    {"radius_beyond_int_range", "10000000000\n10\n", cylinder("0")},
+    {"height_beyond_int_reads_largest", "3\n10000000000\n", cylinder("2.0027e+10")},
     {"height_not_a_number", "3\nabc\n", cylinder("0")},
     {"radius_not_a_number", "abc\n10\n", cylinder("0")},
     {"input_ends_before_height", "3\n", cylinder("0")},
@@ -64,6 +70,11 @@ DIALOGUES(sphere_volume, {
     {"radius_hundred", "100\n", sphere("4.1762e+06")},
     {"radius_zero", "0\n", sphere("0")},
     {"largest_int_no_wrap", "2147483647\n", sphere("4.13591e+28")},
+    {"radius_beyond_int_reads_largest", "10000000000\n", sphere("4.13591e+28")},
+    // 3468684.9008; with 1.33 or 3.14 in single precision the factor is a little larger: 3.46869e+06.
+    {"factor_in_double_precision", "94\n", sphere("3.46868e+06")},
+    // 277425488.025; the nearest single-precision value is 277425504.
+    {"volume_in_double_precision", "405\n", sphere("2.77425e+08")},
     {"not_a_number_counts_as_zero", "x\n", sphere("0")},
     {"empty_input", "", sphere("0")},
 });
@@ -76,6 +87,12 @@ DIALOGUES(pentagon_area, {
     {"zero_and_negative_is_negative_zero", "0\n-3\n", pentagon("-0")},
     {"negative_and_zero_is_negative_zero", "-4\n0\n", pentagon("-0")},
     {"largest_ints_no_wrap", "2147483647\n2147483647\n", pentagon("2.30584e+18")},
+    // The perimeter reads as the largest int; the failed input leaves the apothem unread.
+    {"perimeter_beyond_int_range", "2147483648\n9\n", pentagon("0")},
+    {"apothem_beyond_int_reads_largest", "2\n10000000000\n", pentagon("2.14748e+09")},
+    // In single precision 1234565001 would become 1234564992.
+    {"area_in_double_precision", "2\n1234565001\n", pentagon("1.23457e+09")},
+    {"input_ends_before_apothem", "5", pentagon("0")},
     {"apothem_not_a_number", "10\nabc\n", pentagon("0")},
 });
 
@@ -87,6 +104,12 @@ DIALOGUES(triangle_area, {
     {"negative_and_zero_is_negative_zero", "-4\n0\n", triangle("-0")},
     {"both_negative", "-4\n-3\n", triangle("6")},
     {"smallest_ints_no_wrap", "-2147483648\n-2147483648\n", triangle("2.30584e+18")},
+    // The breadth reads as the largest int; the failed input leaves the height unread.
+    {"breadth_beyond_int_range", "2147483648\n9\n", triangle("0")},
+    {"height_beyond_int_reads_largest", "2\n10000000000\n", triangle("2.14748e+09")},
+    // In single precision 1234565001 would become 1234564992.
+    {"area_in_double_precision", "2\n1234565001\n", triangle("1.23457e+09")},
+    {"input_ends_before_height", "5", triangle("0")},
     {"both_on_one_line", "10 3\n", triangle("15")},
     {"breadth_not_a_number", "abc\n3\n", triangle("0")},
 });
@@ -114,6 +137,9 @@ DIALOGUES(point_distance, {
     {"one_value_per_line", "0\n3\n0\n4\n", distance("5")},
     {"exponent_notation", "0 3e2\n0 4e2\n", distance("500")},
     {"same_point", "2.5 2.5\n-1 -1\n", distance("0")},
+    // In single precision 1234567.89 would become 1234567.875, 0.075 from the other y.
+    {"close_coordinates_in_double_precision", "0 0\n1234567.89 1234567.8\n", distance("0.09")},
+    {"beyond_single_precision_range", "0 1e39\n0 0\n", distance("1e+39")},
     // Each square fits in a double; their sum does not.
     {"sum_beyond_double_range", "0 1e154\n0 1e154\n", distance("inf")},
     {"square_beyond_double_range", "1e200 -1e200\n0 0\n", distance("inf")},
