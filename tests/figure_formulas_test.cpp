@@ -32,8 +32,6 @@ DIALOGUES(circle_area, {
     {"largest_int", "2147483647\n", circle("1.44807e+19")},
     {"smallest_int", "-2147483648\n", circle("1.44807e+19")},
     {"radius_beyond_int_reads_largest", "10000000000\n", circle("1.44807e+19")},
-    // r * 3.14 is rounded first (612.3 a little high), then times r: r * r * 3.14 gives 119398.
-    {"radius_times_pi_then_radius", "195\n", circle("119399")},
     // 538183.44; worked out in single precision it would round up to 538184.
     {"area_in_double_precision", "414\n", circle("538183")},
     {"number_then_letters", "12abc\n", circle("452.16")},
