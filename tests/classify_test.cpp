@@ -78,10 +78,14 @@ DIALOGUES(smallest_of_three, {
     {"all_largest", "2147483647\n2147483647\n2147483647\n", smallest("2147483647")},
     // The number is taken as the smallest int; the later reads take nothing.
     {"beyond_smallest_int", "-2147483649\n5\n6\n", smallest("-2147483648")},
+    {"second_beyond_smallest_int", "5\n-2147483649\n6\n", smallest("-2147483648")},
+    {"third_beyond_smallest_int", "5\n6\n-2147483649\n", smallest("-2147483648")},
     {"beyond_largest_int_then_nothing_read", "2147483648\n5\n6\n", smallest("0")},
     {"not_a_number", "x\n-5\n-6\n", smallest("0")},
     {"second_not_a_number", "5\nx\n-6\n", smallest("0")},
     {"number_then_letters", "12abc\n", smallest("0")},
+    // A value that is never read stays 0.
+    {"input_ends_before_third", "2\n2\n", smallest("0")},
     {"empty_input", "", smallest("0")},
 });
 
@@ -116,9 +120,12 @@ DIALOGUES(three_values_equal, {
     {"third_differs", "4\n4\n5\n", not_all_equal},
     {"first_differs", "5\n4\n4\n", not_all_equal},
     {"second_differs", "4\n5\n4\n", not_all_equal},
+    {"third_smaller", "5\n5\n4\n", not_all_equal},
     {"all_differ", "1\n2\n3\n", not_all_equal},
     {"smallest_int_three_times", "-2147483648 -2147483648 -2147483648\n", all_equal},
     {"limits_differ", "2147483647 -2147483648 2147483647\n", not_all_equal},
+    // A number below the int range reads as the smallest int.
+    {"third_beyond_smallest_int", "-2147483648 -2147483648 -2147483649\n", all_equal},
     // The later reads take nothing: 7, 0, 0.
     {"second_not_a_number", "7\nx\n7\n", not_all_equal},
     {"not_a_number", "x\n", all_equal},
@@ -139,12 +146,14 @@ DIALOGUES(student_grade, {
     {"largest_int", "Ann\n12\n2147483647\n", grade("Wrong Marks")},
     {"smallest_int", "Ann\n12\n-2147483648\n", grade("Wrong Marks")},
     {"all_on_one_line", "Ann 12 75\n", grade("B Grade")},
+    {"blank_line_and_blanks_before_name", "\n  Ann\n12\n80\n", grade("B Grade")},
     {"roll_number_not_used", "Ann\n-2147483648\n95\n", grade("A Grade")},
     // A failed marks read stores 0.
     {"marks_not_a_number", "Ann\n12\nx\n", grade("D Grade")},
     // Marks that were never read earn no grade.
     {"two_word_name_leaves_marks_unread", "Ann Lee\n12\n90\n", grade("Wrong Marks")},
     {"roll_number_not_a_number", "Ann\nx\n90\n", grade("Wrong Marks")},
+    {"roll_number_beyond_int_range", "Ann\n10000000000\n35\n", grade("Wrong Marks")},
     {"input_ends_before_marks", "Ann\n12\n", grade("Wrong Marks")},
     {"empty_input", "", grade("Wrong Marks")},
     {"name_of_29_characters", std::string(29, 'n') + "\n12\n55\n", grade("C Grade")},
@@ -158,9 +167,12 @@ DIALOGUES(student_grade, {
 DIALOGUES(equality_check, {
     {"same", "7\n7\n", same},
     {"opposite_signs", "7\n-7\n", not_same},
+    {"first_smaller", "1\n2\n", not_same},
     {"zero_and_minus_zero", "0\n-0\n", same},
     {"limits", "2147483647\n-2147483648\n", not_same},
     {"smallest_int_twice", "-2147483648 -2147483648\n", same},
+    // A number below the int range reads as the smallest int.
+    {"second_beyond_smallest_int", "-2147483648\n-2147483649\n", same},
     // The second read takes nothing and b stays 0.
     {"beyond_largest_int", "2147483648\n2147483647\n", not_same},
     {"second_not_a_number", "5\nx\n", not_same},
