@@ -45,6 +45,8 @@ DIALOGUES(float_rounding, {
     {"beyond_float_range_is_infinite", "3.14159\n40\n", rounded("inf")},
     {"beyond_float_range_negative", "-3.14159\n40\n", rounded("-inf")},
     {"zero_by_vanished_power_is_nan", "0.4\n400\n", rounded("-nan")},
+    // 10^-100 is still above 0 in double, so 0 divided by it stays 0.
+    {"zero_by_tiny_power", "0\n100\n", rounded("0")},
     {"power_vanishes_for_smallest_int", "3.14159\n-2147483648\n", rounded("0")},
     // Whole parts beyond the int range: 2^31 and 10^10 have 10 and 11 digits.
     {"smallest_int_float", "-2147483648\n10\n", rounded("-2.14748e+09")},
@@ -52,6 +54,8 @@ DIALOGUES(float_rounding, {
     {"below_ten_to_the_ten", "9999998976\n1\n", rounded("10")},
     {"ten_to_the_ten", "10000000000\n1\n", rounded("1")},
     {"negative_ten_to_the_ten", "-10000000000\n2\n", rounded("-10")},
+    // 1e11 is held as 99999997952, which has 11 digits.
+    {"ten_to_the_eleven", "1e11\n1\n", rounded("10")},
     {"ten_to_the_38", "1e38\n1\n", rounded("10")},
     {"largest_float", "3.4e38\n2\n", rounded("34")},
     // Beyond the float range v is the largest float, and n is never read.
@@ -81,8 +85,14 @@ DIALOGUES(rounded_division, {
     {"negative_half_of_one", "-2\n1\n", divided("-1")},
     // 600000.49 is held as 600000.5 in single precision, then rounded up.
     {"quotient_held_in_single_precision", "100\n60000049\n", divided("600001")},
+    // 17000017 has no single-precision form, but 17000017 / 34 is 500000.5.
+    {"divided_before_single_precision", "34\n17000017\n", divided("500001")},
     {"smallest_int_by_minus_one", "-1\n-2147483648\n", divided("2.14748e+09")},
     {"largest_by_smallest", "-2147483648\n2147483647\n", divided("-1")},
+    // A number beyond the int range reads as the largest int.
+    {"dividend_beyond_largest_int", "1\n3000000000\n", divided("2.14748e+09")},
+    // A is then the largest int and B, never read, stays 0.
+    {"divisor_beyond_largest_int", "2147483648\n-5\n", divided("0")},
     {"divisor_zero", "0\n5\n", divided("inf")},
     {"divisor_zero_negative", "0\n-5\n", divided("-inf")},
     {"zero_by_zero", "0\n0\n", divided("-nan")},
