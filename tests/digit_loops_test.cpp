@@ -30,6 +30,8 @@ std::string binary(const std::string& number, const std::string& bits) {
 DIALOGUES(digit_sum, {
     {"five_digits", "12345\n", sum("15")},
     {"ends_in_zero", "10\n", sum("1")},
+    // Each pass takes off exactly one decimal digit: 9 and then 1.
+    {"nine_then_one", "19\n", sum("10")},
     {"largest_int", "2147483647\n", sum("46")},
     {"zero", "0\n", sum("0")},
     {"negative_is_not_summed", "-45\n", sum("0")},
@@ -41,7 +43,9 @@ DIALOGUES(digit_sum, {
 
 DIALOGUES(integer_digit_sum, {
     {"five_digits", "12345\n", integer_sum("15")},
+    {"nine_then_one", "19\n", integer_sum("10")},
     {"largest_int", "2147483647\n", integer_sum("46")},
+    {"beyond_range_reads_largest_int", "99999999999\n", integer_sum("46")},
     {"negative_is_not_summed", "-45\n", integer_sum("0")},
     {"zero", "0\n", integer_sum("0")},
     {"end_of_input", "", integer_sum("0")},
@@ -58,6 +62,8 @@ DIALOGUES(reverse_integer, {
     {"negative_ten_digits_that_fit", "-1463847412\n", reversed("-2147483641")},
     // 7463847412 is beyond 32 bits and wraps to 7463847412 - 2^33.
     {"beyond_range_wraps", "2147483647\n", reversed("-1126087180")},
+    // An answer beyond the range reads as the largest int, reversed as above.
+    {"beyond_range_reads_largest_int", "2147483648\n", reversed("-1126087180")},
     {"most_negative_wraps", "-2147483648\n", reversed("126087180")},
     {"not_a_number", "x\n", reversed("0")},
     {"end_of_input", "", reversed("0")},
@@ -75,6 +81,7 @@ DIALOGUES(int_palindrome_check, {
     {"negative_is_not", "-121\n", check("-121", false)},
     {"reversal_beyond_range_is_not", "1000000009\n", check("1000000009", false)},
     {"largest_int", "2147483647\n", check("2147483647", false)},
+    {"beyond_range_reads_largest_int", "2147483648\n", check("2147483647", false)},
     {"end_of_input", "", check("0", true)},
 });
 
@@ -85,14 +92,18 @@ DIALOGUES(number_palindrome, {
     {"zero_is_a_palindrome", "0\n", verdict("0", true)},
     {"negative_is_not", "-121\n", verdict("-121", false)},
     {"reversal_beyond_range_is_not", "1000000009\n", verdict("1000000009", false)},
+    {"beyond_range_reads_largest_int", "2147483648\n", verdict("2147483647", false)},
     {"end_of_input", "", verdict("0", true)},
 });
 
 DIALOGUES(digit_count, {
     {"one_digit", "7\n", counted("7", "1")},
+    {"one_is_positive", "1\n", counted("1", "1")},
+    {"largest_two_digits", "99\n", counted("99", "2")},
     {"two_digits", "10\n", counted("10", "2")},
     {"three_digits", "100\n", counted("100", "3")},
     {"largest_int", "2147483647\n", counted("2147483647", "10")},
+    {"beyond_range_reads_largest_int", "2147483648\n", counted("2147483647", "10")},
     {"zero_counts_as_negative", "0\n", not_positive},
     {"negative", "-5\n", not_positive},
     {"smallest_int", "-2147483648\n", not_positive},
@@ -108,8 +119,11 @@ DIALOGUES(decimal_to_binary, {
     {"largest_that_fits", "1023\n", binary("1023", "1111111111")},
     // 10000000000 is beyond 32 bits and wraps to 10000000000 - 2^33.
     {"beyond_range_wraps", "1024\n", binary("1024", "1410065408")},
+    // 11111111111 is beyond 32 bits and wraps to 11111111111 - 3 * 2^32.
+    {"eleven_ones_wrap", "2047\n", binary("2047", "-1773790777")},
     {"zero", "0\n", binary("0", "0")},
     {"negative", "-6\n", binary("-6", "0")},
+    {"below_range_reads_smallest_int", "-2147483649\n", binary("-2147483648", "0")},
     {"largest_int_ends", "2147483647\n", binary("2147483647", "1193046471")},
     {"end_of_input", "", binary("0", "0")},
 });
