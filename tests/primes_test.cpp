@@ -39,6 +39,7 @@ DIALOGUES(prime_check, {
     {"zero", "0\n", not_prime("0")},
     {"negative", "-7\n", not_prime("-7")},
     {"smallest_int", "-2147483648\n", not_prime("-2147483648")},
+    {"below_range_reads_smallest_int", "-2147483649\n", not_prime("-2147483648")},
     {"not_a_number_counts_as_zero", "abc\n", not_prime("0")},
     {"number_then_letters", "13abc\n", prime("13")},
     {"end_of_input", "", not_prime("0")},
@@ -51,6 +52,8 @@ DIALOGUES(hcf_by_subtraction, {
     {"eighteen_twelve", "18 12\n", hcf("6")},
     {"on_two_lines", "12\n18\n", hcf("6")},
     {"coprime", "17 5\n", hcf("1")},
+    {"first_is_one", "1 7\n", hcf("1")},
+    {"second_is_one", "5 1\n", hcf("1")},
     {"hundred_seventy_five", "100 75\n", hcf("25")},
     {"one_divides_the_other", "7 21\n", hcf("7")},
     {"equal", "7 7\n", hcf("7")},
@@ -58,6 +61,8 @@ DIALOGUES(hcf_by_subtraction, {
     {"equal_negatives", "-3 -3\n", hcf("-3")},
     {"equal_smallest_ints", "-2147483648 -2147483648\n", hcf("-2147483648")},
     {"equal_largest_ints", "2147483647 2147483647\n", hcf("2147483647")},
+    // A second answer beyond the range reads as the largest int, equal to the first.
+    {"second_beyond_range_reads_largest_int", "2147483647 2147483648\n", hcf("2147483647")},
     // One subtraction per pass: 2147483646 passes, then about 2^30.
     {"one_and_largest_int", "1 2147483647\n", hcf("1"), {}, {}, 60, Builds::default_only},
     {"largest_ints_apart", "2147483647 1073741823\n", hcf("1"), {}, {}, 60, Builds::default_only},
@@ -70,6 +75,9 @@ DIALOGUES(hcf_by_subtraction, {
     {"smallest_int_and_positive", "-2147483648 5\n", refused},
     {"second_not_a_number", "12 abc\n", refused},
     {"second_missing", "12", refused},
+    // A first answer beyond the range reads as the largest int; the second is
+    // then not read and stays 0.
+    {"first_beyond_range", "2147483648 8\n", refused},
     // A first answer that is no number counts as 0, and the second is not read.
     {"first_not_a_number", "abc 5\n", hcf("0")},
     {"end_of_input", "", hcf("0")},
