@@ -27,6 +27,10 @@ DIALOGUES(anagram_check, {
     {"case_matters", "Listen\nsilent\n", not_anagram},
     {"lengths_differ", "abc\nabcd\n", unequal},
     {"same_letters_other_counts", "aab\nabb\n", not_anagram},
+    // The first word's letters sort after the second's.
+    {"first_word_sorts_after_second", "abb\naab\n", not_anagram},
+    // Everything but the letter that sorts last is the same.
+    {"only_last_sorted_letter_differs", "bad\ncab\n", not_anagram},
     {"repeated_letters", "aabb\nbaba\n", anagram},
     {"identical_words", "level\nlevel\n", anagram},
     {"both_words_on_one_line", "dusty study\n", anagram},
@@ -50,6 +54,8 @@ DIALOGUES(palindrome_word_check, {
     {"two_letters_differ", "ab\n", not_palindrome("ab")},
     {"even_length", "abba\n", palindrome("abba")},
     {"differs_inside", "abca\n", not_palindrome("abca")},
+    // The first letter comes after the last one in the alphabet.
+    {"first_letter_above_last", "top\n", not_palindrome("top")},
     {"only_first_word_is_read", "race car\n", not_palindrome("race")},
     {"leading_whitespace_skipped", " \t noon\n", palindrome("noon")},
     {"digits", "12321\n", palindrome("12321")},
