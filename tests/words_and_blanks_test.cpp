@@ -39,6 +39,9 @@ DIALOGUES(split_into_words, {
     {"leading_blanks_give_one_empty_word", "  hi  there \n", split({"", "hi", "there"})},
     {"trailing_blanks_add_no_word", "hi   \n", split({"hi"})},
     {"tab_belongs_to_word", "a\tb\n", split({"a\tb"})},
+    // Only a blank after the stopping place joins a run of blanks.
+    {"tab_after_blank_starts_word", "a \tb\n", split({"a", "\tb"})},
+    {"high_bytes_belong_to_word", "caf\xe9 na\xefve\n", split({"caf\xe9", "na\xefve"})},
     {"empty_line", "\n", split({})},
     {"end_of_input", "", split({})},
     {"one_blank_only", " \n", split({""})},
@@ -117,4 +120,7 @@ DIALOGUES(string_trim, {
     {"only_99_characters_kept", std::string(98, 'x') + " yz\n", trimmed(std::string(98, 'x'))},
     {"line_of_99_characters_kept_whole", std::string(49, 'x') + " " + std::string(49, 'y') + "\n",
      trimmed(std::string(49, 'x') + std::string(49, 'y'))},
+    // Each deletion shortens the text that the next one shifts.
+    {"two_blanks_in_line_of_99", std::string(48, 'x') + " " + std::string(48, 'y') + " z\n",
+     trimmed(std::string(48, 'x') + std::string(48, 'y') + "z")},
 });
