@@ -71,6 +71,9 @@ DIALOGUES(substring_by_positions, {
     {"second_word_is_no_start", "hello world\n2 4\n", range_refused},
     {"end_not_a_number_counts_as_zero", "hello\n2 x\n", substring("")},
     {"end_missing_counts_as_zero", "hello\n2", substring("")},
+    {"end_missing_after_first_position", "abc 1", substring("")},
+    // The start reads as the largest int and the end is left at 0.
+    {"start_beyond_int_leaves_end_unread", "hello\n2147483648 6\n", substring("")},
     {"positions_missing", "hello\n", range_refused},
     {"end_of_input", "", range_refused},
 });
