@@ -21,6 +21,8 @@ DIALOGUES(cube_surface_area, {
     {"edge_zero", "0\n", cube("0")},
     {"largest_edge_that_fits", "18918\n", cube("2147344344")},
     {"beyond_range_wraps", "18919\n", cube("-2147395930")},
+    // An edge beyond the int range reads as 2147483647, and 6 * e * e wraps to 6.
+    {"edge_beyond_range_reads_as_largest", "2147483648\n", cube("6")},
     {"not_a_number_counts_as_zero", "abc\n", cube("0")},
     {"empty_input", "", cube("0")},
 });
@@ -33,6 +35,11 @@ DIALOGUES(cuboid_surface_area, {
     {"breadth_not_a_number", "5\n3\nabc\n", cuboid("30")},
     {"length_not_a_number", "abc\n3\n4\n", cuboid("0")},
     {"input_ends_after_length", "5\n", cuboid("0")},
+    // A measure beyond the int range reads as 2147483647 and ends the reading:
+    // the measures after it keep their starting 0.
+    {"length_beyond_range_leaves_rest_unset", "2147483648\n3\n4\n", cuboid("0")},
+    {"height_beyond_range_reads_as_largest", "5\n2147483648\n4\n", cuboid("-10")},
+    {"breadth_beyond_range_reads_as_largest", "5\n3\n2147483648\n", cuboid("14")},
     {"largest_area_that_fits", "32767\n32767\n0\n", cuboid("2147352578")},
     {"beyond_range_wraps", "32768\n32768\n0\n", cuboid("-2147483648")},
 });
@@ -44,6 +51,10 @@ DIALOGUES(prism_surface_area, {
     {"height_not_a_number", "10\n12\nabc\n", prism("20")},
     {"perimeter_not_a_number", "10\nx\n5\n", prism("20")},
     {"beyond_range_wraps", "1073741824\n0\n0\n", prism("-2147483648")},
+    // A measure beyond the int range reads as the nearest limit and ends the reading.
+    {"base_beyond_range_reads_as_largest", "2147483648\n12\n5\n", prism("-2")},
+    {"perimeter_beyond_range_leaves_height_unset", "10\n-2147483649\n5\n", prism("20")},
+    {"height_beyond_range_reads_as_largest", "-10\n1\n2147483648\n", prism("2147483627")},
     // Values whose read meets the end of input keep their starting 0.
     {"empty_input", "", prism("0")},
     {"input_ends_after_perimeter", "10\n12\n", prism("20")},
@@ -54,6 +65,9 @@ DIALOGUES(swap_two_numbers, {
     {"equal_numbers", "5\n5\n", swapped("5", "5")},
     {"negative", "-4\n9\n", swapped("9", "-4")},
     {"limits", "-2147483648\n2147483647\n", swapped("2147483647", "-2147483648")},
+    // A number beyond the int range reads as the nearest limit; after it b keeps its starting 0.
+    {"a_beyond_range_reads_as_largest", "2147483648\n7\n", swapped("0", "2147483647")},
+    {"b_beyond_range_reads_as_smallest", "-4\n-2147483649\n", swapped("-2147483648", "-4")},
     {"both_on_one_line", "1 2\n", swapped("2", "1")},
     {"b_not_a_number", "3\nabc\n", swapped("0", "3")},
     {"a_not_a_number", "abc\n7\n", swapped("0", "0")},
