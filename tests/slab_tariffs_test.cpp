@@ -26,6 +26,7 @@ DIALOGUES(electricity_bill, {
     {"largest_bill_that_fits", "107374332\n", bill("2147483640")},
     {"beyond_range_wraps", "107374333\n", bill("-2147483636")},
     {"largest_int_wraps", "2147483647\n", bill("-3020")},
+    {"units_beyond_range_read_as_largest", "2147483648\n", bill("-3020")},
     {"smallest_int_wraps", "-2147483648\n", bill("-2147483648")},
     {"not_a_number_counts_as_zero", "abc\n", bill("0")},
     {"empty_input", "", bill("0")},
@@ -48,7 +49,13 @@ DIALOGUES(sales_commission, {
     {"exponent_form", "123456\n", commission("123456", "1.35802e+06")},
     // 67109251 in single precision is 67109248.
     {"rounded_to_single_precision", "6100841\n", commission("6100841", "6.71092e+07")},
+    // 25 * 0.44 * 50332681 is 553659491, held as 553659520. Only the commission is
+    // rounded to single precision: the rate 0.44 held in single precision
+    // (0.439999998), or the sales held in single precision (50332680), would give
+    // 553659456, written 5.53659e+08.
+    {"only_the_commission_in_single_precision", "50332681\n", commission("50332681", "5.5366e+08")},
     {"largest_int_no_wrap", "2147483647\n", commission("2147483647", "2.36223e+10")},
+    {"sales_beyond_range_read_as_largest", "2147483648\n", commission("2147483647", "2.36223e+10")},
     {"smallest_int_no_wrap", "-2147483648\n", commission("-2147483648", "-2.36223e+10")},
     {"not_a_number_counts_as_zero", "abc\n", commission("0", "0")},
     {"empty_input", "", commission("0", "0")},
