@@ -71,6 +71,7 @@ DIALOGUES(currency_note_count, {
     // Beyond that the count is still the greedy one, without overflow.
     {"just_above_accepted_range", "2147481648\n", notes("1073749")},
     {"largest_int", "2147483647\n", notes("1073749")},
+    {"amount_beyond_range_reads_as_largest", "2147483648\n", notes("1073749")},
     {"negative_takes_no_notes", "-1\n", notes("0")},
     {"smallest_int", "-2147483648\n", notes("0")},
     {"not_a_number_counts_as_zero", "abc\n", notes("0")},
@@ -89,6 +90,7 @@ DIALOGUES(batting_average, {
     {"smallest_int_by_minus_one_wraps", "Rohit\n-2147483648\n-1\n", average("Rohit", "-2147483648")},
     {"largest_int_by_minus_one", "Rohit\n2147483647\n-1\n", average("Rohit", "-2147483647")},
     {"smallest_int_by_one", "Rohit\n-2147483648\n1\n", average("Rohit", "-2147483648")},
+    {"outs_beyond_range_read_as_largest", "Rohit\n2147483647\n2147483648\n", average("Rohit", "1")},
     {"two_word_name_second_is_runs", "Virat Kohli\n10\n2\n", average("Virat", "undefined")},
     {"outs_not_a_number", "Virat\n10\nabc\n", average("Virat", "undefined")},
     {"name_may_be_digits", "42\n84\n2\n", average("42", "42")},
@@ -102,6 +104,7 @@ DIALOGUES(marks_percentage, {
     {"marks_on_several_lines", "3\n70\n80\n95\n", marks("3", "245", "81.6667")},
     {"negative_count_reads_nothing", "-3\n70\n", marks("-3", "0", "-0")},
     {"smallest_int_count", "-2147483648\n", marks("-2147483648", "0", "-0")},
+    {"count_beyond_range_reads_as_smallest", "-2147483649\n", marks("-2147483648", "0", "-0")},
     // The passes end at the largest count; the marks missing after the first two count as 0.
     {"largest_int_count", "2147483647\n1 2\n", marks("2147483647", "3", "1.39698e-09"), {}, {}, 240,
      Builds::default_only},
@@ -112,8 +115,15 @@ DIALOGUES(marks_percentage, {
     {"negative_mark", "2\n-10 4\n", marks("2", "-6", "-3")},
     {"largest_int_mark", "1\n2147483647\n", marks("1", "2147483647", "2.14748e+09")},
     {"total_beyond_range_wraps", "2\n2147483647 1\n", marks("2", "-2147483648", "-1.07374e+09")},
+    // A mark beyond the int range reads as 2147483647; the marks after it count as 0.
+    {"mark_beyond_range_reads_as_largest_rest_count_zero", "2\n2147483648 5\n",
+     marks("2", "2147483647", "1.07374e+09")},
     // 234567499 in single precision is 234567504.
     {"rounded_to_single_precision", "1\n234567499\n", marks("1", "234567499", "2.34568e+08")},
+    // The total is divided whole: the mean 134218502 is held as 134218496. The total
+    // held in single precision first (402655520) would give 134218512, written 1.34219e+08.
+    {"total_divided_before_rounding_to_single", "3\n134218502 134218502 134218502\n",
+     marks("3", "402655506", "1.34218e+08")},
     {"extra_marks_stay_unread", "1\n50 60\n", marks("1", "50", "50")},
     // Nothing is read: the count keeps its starting 0.
     {"empty_input", "", marks("0", "0", "-nan")},
