@@ -34,16 +34,24 @@ DIALOGUES(element_frequency, {
     {"zero_count", "0\n", prompts},
     {"negative_count", "-3\n1 2 3\n", prompts},
     {"count_not_a_number", "x\n", prompts},
+    {"end_of_input", "", prompts},
     // Only the 10 places of the array are read and reported.
     {"count_above_ten_reads_ten",
      "12\n1 1 1 1 1 2 2 2 2 2 3 3\n",
      prompts + line("1", "5") + line("2", "5")},
+    {"count_of_eleven_reads_ten",
+     "11\n1 2 3 4 5 6 7 8 9 10 11\n",
+     prompts + line("1", "1") + line("2", "1") + line("3", "1") + line("4", "1") + line("5", "1") +
+         line("6", "1") + line("7", "1") + line("8", "1") + line("9", "1") + line("10", "1")},
     {"largest_count_reads_ten",
      "2147483647\n5 5 5 5 5 5 5 5 5 5 5\n",
      prompts + line("5", "10")},
     // A failed entry stores 0 and the values after it are never read (left at 0).
     {"entry_not_a_number", "4\n3 x 3 3\n", prompts + line("3", "1") + line("0", "3")},
     {"input_ends_early", "4\n3 3", prompts + line("3", "2") + line("0", "2")},
+    // A number beyond int reads as the nearest limit, and nothing is read after it.
+    {"value_beyond_int", "3\n2147483648 5 5\n", prompts + line("2147483647", "1") + line("0", "2")},
+    {"count_beyond_int", "10000000000\n1 2 3\n", prompts + line("0", "10")},
 });
 
 DIALOGUES(common_elements, {
