@@ -57,6 +57,7 @@ DIALOGUES(array_insert_at, {
     {"position_and_value_on_two_lines", "3\n-4\n", inserted("1\t3\t6\t-4\t2\t5\t")},
     {"value_limits", "0 2147483647\n", inserted("2147483647\t1\t3\t6\t2\t5\t")},
     {"smallest_value", "5 -2147483648\n", inserted("1\t3\t6\t2\t5\t-2147483648\t")},
+    {"value_beyond_int", "5 99999999999\n", inserted("1\t3\t6\t2\t5\t2147483647\t")},
     // Outside the 50 places nothing is inserted.
     {"position_beyond_the_array", "50 7\n", unchanged},
     {"position_minus_one", "-1 7\n", unchanged},
@@ -84,6 +85,7 @@ DIALOGUES(sort_descending, {
     {"end_of_input", "", sort_prompts},
     // A negative size, or one the sort cannot handle, makes an empty array.
     {"negative_size", "-3\n1 2 3\n", sort_prompts},
+    {"size_minus_one", "-1\n5\n", sort_prompts},
     {"smallest_int_size", "-2147483648\n1 2\n", sort_prompts},
     {"size_beyond_the_limit", "50001\n1 2\n", sort_prompts},
     {"largest_int_size", "2147483647\n1 2\n", sort_prompts},
@@ -111,7 +113,10 @@ DIALOGUES(array_left_rotate, {
     // Only the 10 places of the array are read and rotated.
     {"count_above_ten", "11\n1 2 3 4 5 6 7 8 9 10 11\n", rotate_prompts + "2  3  4  5  6  7  8  9  10  1  "},
     {"largest_int_count", "2147483647\n1 2 3 4 5 6 7 8 9 10 11\n", rotate_prompts + "2  3  4  5  6  7  8  9  10  1  "},
+    // A count beyond int reads as the largest int, and no value is read after it.
+    {"count_beyond_int", "10000000000\n1 2 3\n", rotate_prompts + repeated("0  ", 10)},
     // A failed read stores 0 and the values after it are never read (left at 0).
     {"value_not_a_number", "3\n4 x 6\n", rotate_prompts + "0  0  4  "},
     {"input_ends_early", "4\n1 2", rotate_prompts + "2  0  0  1  "},
+    {"value_beyond_int", "2\n2147483648 5\n", rotate_prompts + "0  2147483647  "},
 });
