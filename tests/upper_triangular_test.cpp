@@ -55,12 +55,16 @@ DIALOGUES(upper_triangular, {
     // nothing is read and no row is written.
     {"negative_rows", "-2 3\n1 2 3\n", heading},
     {"negative_columns", "2 -3\n1 2 3\n", heading},
+    {"rows_minus_one", "-1 3\n1 2 3\n", heading},
+    {"columns_minus_one", "3 -1\n1 2 3\n", heading},
     {"smallest_int_counts", "-2147483648 -2147483648\n1\n", heading},
     {"largest_int_counts_wrap_to_one", "2147483647 2147483647\n1\n", heading},
     {"counts_wrap_to_zero", "65536 65536\n1\n", heading},
     {"counts_wrap_to_minus_one", "65537 65535\n1\n", heading},
     {"largest_int_columns_one_row", "1 2147483647\n1\n", heading},
     {"columns_beyond_int", "2 99999999999\n1 2\n", heading},
+    // However far beyond: 4 times this count would pass 2^64.
+    {"columns_far_beyond_int", "4 4611686018427387904\n1 2\n", heading},
     {"matrix_beyond_a_gibibyte", "16385 16384\n1 2\n", heading},
     {"row_beyond_a_gibibyte", "1 268435457\n1 2\n", heading},
     // Every matrix up to that size is taken; rows without columns store
