@@ -45,6 +45,9 @@ DIALOGUES(merge_files, {
      {{"MergeFile", "three\n"}}},
     {"merge_file_cannot_be_written", "", not_written,
      {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile/", ""}}},
+    // The file opens, and only writing the lines fails: the device is full.
+    {"merge_file_on_a_full_device", "", not_written,
+     {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile -> /dev/full", ""}}},
     {"second_input_is_a_directory", "", not_read,
      {{"File1", "one\ntwo"}, {"File3/", ""}},
      {{"MergeFile", "one\ntwo\n"}}},
