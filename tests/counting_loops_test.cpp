@@ -71,6 +71,8 @@ DIALOGUES(sum_one_to_n, {
     {"end_of_input", "", sum_one("0")},
     {"largest_exact_sum", "65535\n", sum_one("2147450880")},
     {"largest_int", "2147483647\n", sum_one("-1073741824"), {}, {}, 60, Builds::default_only},
+    {"beyond_largest_int_reads_largest_int", "2147483648\n", sum_one("-1073741824"), {}, {}, 60,
+     Builds::default_only},
 });
 
 DIALOGUES(factorial_of_n, {
@@ -80,6 +82,8 @@ DIALOGUES(factorial_of_n, {
     {"first_that_wraps", "13\n", factorial("13", "1932053504")},
     {"zero", "0\n", factorial("0", "1")},
     {"negative_shows_the_number", "-3\n", factorial("-3", "1")},
+    // A number below the int range is read, and shown, as the smallest int.
+    {"below_smallest_int_reads_smallest_int", "-2147483649\n", factorial("-2147483648", "1")},
     {"not_a_number_counts_as_zero", "abc\n", factorial("0", "1")},
     {"end_of_input", "", factorial("0", "1")},
     // From 34 on the product holds 32 factors of 2 and wraps to 0.
