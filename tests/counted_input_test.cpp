@@ -37,6 +37,9 @@ DIALOGUES(odd_even_sums, {
     {"only_the_count_is_read", "2\n1 2 3\n", sums(2, "1", "2")},
     {"limits", "3\n2147483647\n-2147483647\n-2147483648\n", sums(3, "0", "-2147483648")},
     {"odd_sum_wraps", "2\n2147483647 1\n", sums(2, "-2147483648", "0")},
+    {"even_sum_wraps", "2\n-2147483648 -2\n", sums(2, "0", "2147483646")},
+    // An even number beyond the int range reads as the largest int, which is odd.
+    {"value_beyond_largest_int_reads_largest_int", "1\n2147483648\n", sums(1, "2147483647", "0")},
 });
 
 DIALOGUES(largest_and_smallest, {
@@ -50,10 +53,14 @@ DIALOGUES(largest_and_smallest, {
     {"count_zero", "0\n6 100\n", extremes("6", "6")},
     {"count_negative", "-4\n6 100\n", extremes("6", "6")},
     {"count_smallest_int", "-2147483648\n6 100\n", extremes("6", "6")},
+    // A count below the int range reads as the smallest int and fails the input:
+    // the first value is never read and counts as 0.
+    {"count_below_smallest_int", "-2147483649\n6\n", extremes("0", "0")},
     // Without a count the first value is never read and counts as 0.
     {"count_not_a_number", "abc\n6\n", extremes("0", "0")},
     {"end_of_input", "", extremes("0", "0")},
     {"first_value_not_a_number", "3\nx 5\n", extremes("0", "0")},
+    {"value_beyond_largest_int_reads_largest_int", "1\n2147483648\n", extremes("2147483647", "2147483647")},
     // 0 is compared for the failed value and for each one after it.
     {"later_value_not_a_number", "3\n5 x 9\n", extremes("5", "0")},
     // Input ends early: nothing new is compared.
@@ -72,7 +79,13 @@ DIALOGUES(sign_counts, {
     {"only_the_count_is_read", "2\n1 -1 -1\n", counts("1", "1", "0")},
     // The failed value and every later one count as zeroes.
     {"value_not_a_number", "4\n1 x 5 -2\n", counts("1", "0", "3")},
+    // A value beyond the int range reads as the largest int and fails the input:
+    // every later value counts as a zero.
+    {"value_beyond_largest_int_then_zeroes", "2\n2147483648 -1\n", counts("1", "0", "1")},
     {"values_missing_at_the_end", "3\n-4\n", counts("0", "1", "2")},
     // The loop ends after its pass for the largest int: about 2^31 reads at the end of input.
     {"count_largest_int", "2147483647\n1 -1\n", counts("1", "1", "2147483645"), {}, {}, 240, Builds::default_only},
+    // A count beyond the int range reads as the largest int: the loop still ends.
+    {"count_beyond_largest_int_reads_largest_int", "2147483648\n", counts("0", "0", "2147483647"), {}, {}, 240,
+     Builds::default_only},
 });
