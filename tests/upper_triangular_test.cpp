@@ -63,7 +63,8 @@ DIALOGUES(upper_triangular, {
     {"counts_wrap_to_minus_one", "65537 65535\n1\n", heading},
     {"largest_int_columns_one_row", "1 2147483647\n1\n", heading},
     {"columns_beyond_int", "2 99999999999\n1 2\n", heading},
-    // However far beyond: 4 times this count would pass 2^64.
+    // Still the largest int, however far beyond: 4 rows of this many columns
+    // would be more elements than 64 bits count.
     {"columns_far_beyond_int", "4 4611686018427387904\n1 2\n", heading},
     {"matrix_beyond_a_gibibyte", "16385 16384\n1 2\n", heading},
     {"row_beyond_a_gibibyte", "1 268435457\n1 2\n", heading},

@@ -39,7 +39,7 @@ DIALOGUES(split_into_words, {
     {"leading_blanks_give_one_empty_word", "  hi  there \n", split({"", "hi", "there"})},
     {"trailing_blanks_add_no_word", "hi   \n", split({"hi"})},
     {"tab_belongs_to_word", "a\tb\n", split({"a\tb"})},
-    // Only a blank after the stopping place joins a run of blanks.
+    // A tab is no blank: after a blank it starts the next word, and does not join the run.
     {"tab_after_blank_starts_word", "a \tb\n", split({"a", "\tb"})},
     {"high_bytes_belong_to_word", "caf\xe9 na\xefve\n", split({"caf\xe9", "na\xefve"})},
     {"empty_line", "\n", split({})},
