@@ -1,5 +1,7 @@
 #include "dialogue.hpp"
 
+#include <algorithm>
+
 namespace {
 
 const std::string index_prompt = "Enter the index of the character (0 to 34): ";
@@ -8,13 +10,18 @@ std::string at_index(const std::string& index, const std::string& character) {
 }
 const std::string index_refused = index_prompt + "Invalid index. Please enter a value between 0 and 34\n";
 
-// The given rows, then one row for each index of the program's fixed text:
-// together they read back the whole text, character by character.
+// The given rows, then one row for each index of the program's fixed text
+// that no given row enters: together they read back the whole text,
+// character by character.
 std::vector<dialogue::Case> with_every_index(std::vector<dialogue::Case> rows) {
     const std::string text = "This is the 27th program of strings";
+    const std::vector<dialogue::Case> given = rows;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string index = std::to_string(i);
-        rows.push_back({"index_" + index, index + "\n", at_index(index, text.substr(i, 1))});
+        const auto enters_index = [&](const dialogue::Case& row) { return row.input == index + "\n"; };
+        if (std::none_of(given.begin(), given.end(), enters_index)) {
+            rows.push_back({"index_" + index, index + "\n", at_index(index, text.substr(i, 1))});
+        }
     }
     return rows;
 }

@@ -58,9 +58,11 @@ DIALOGUES(upper_triangular, {
     {"rows_minus_one", "-1 3\n1 2 3\n", heading},
     {"columns_minus_one", "3 -1\n1 2 3\n", heading},
     {"smallest_int_counts", "-2147483648 -2147483648\n1\n", heading},
-    {"largest_int_counts_wrap_to_one", "2147483647 2147483647\n1\n", heading},
-    {"counts_wrap_to_zero", "65536 65536\n1\n", heading},
-    {"counts_wrap_to_minus_one", "65537 65535\n1\n", heading},
+    // Counts of far more elements than any matrix takes, whose product would
+    // wrap in 32 bits to 1, 0 and -1.
+    {"largest_int_counts", "2147483647 2147483647\n1\n", heading},
+    {"counts_of_2_to_the_32_elements", "65536 65536\n1\n", heading},
+    {"counts_of_one_below_2_to_the_32_elements", "65537 65535\n1\n", heading},
     {"largest_int_columns_one_row", "1 2147483647\n1\n", heading},
     {"columns_beyond_int", "2 99999999999\n1 2\n", heading},
     // Still the largest int, however far beyond: 4 rows of this many columns
