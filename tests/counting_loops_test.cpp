@@ -131,7 +131,7 @@ DIALOGUES(print_one_to_ten, {
 // is checked, and that every run writes the same line, as no clock is read.
 TEST(BuildTimePrint, WritesTheBuildTimeOfDay) {
     const dialogue::Outcome first = dialogue::run("build_time_print", "");
-    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(dialogue::ended_cleanly(first)) << dialogue::ending(first);
     EXPECT_EQ(first.errors, "");
     // 27 characters and the line end.
     ASSERT_EQ(first.output.size(), 28u) << dialogue::visible(first.output);

@@ -15,16 +15,41 @@ namespace dialogue {
 // (links are laid after the files and directories).
 using Files = std::map<std::string, std::string>;
 
+// In the files expected after a run, this content stands for a file that must
+// not be there.
+extern const std::string no_file;
+
 struct Outcome {
-    std::string output;      // everything written to standard output
-    std::string errors;      // everything written to standard error
-    int status = -1;         // exit status; -1 when ended by a signal
-    bool timed_out = false;  // killed at the time limit (or for endless output)
-    Files files;             // regular files in the working directory afterwards
+    std::string output;         // everything written to standard output
+    std::string errors;         // everything written to standard error
+    int status = -1;            // exit status; -1 when the program did not exit
+    int signal = 0;             // the signal that ended it; 0 when none did
+    int seconds = 0;            // the time limit it ran with
+    bool timed_out = false;     // still running at the time limit, and killed
+    bool endless = false;       // wrote more than the output limit, and killed
+    bool left_running = false;  // a process it started outlived it, and was killed
+    std::string trouble;        // why the run could not be made: a fixture not laid,
+                                // the program not started, its end not learnt
+    Files files;                // regular files in the working directory afterwards
 };
 
+// The time limit of most rows. A row given a longer one is a long row: long
+// rows form a test suite of their own, LongDialogue, which CTest starts first.
+constexpr int usual_seconds = 10;
+
+// Runs a program of the build by its name, or any program by a path that holds
+// a '/'. It starts as from a shell: every signal at its default disposition,
+// none blocked, and only standard input, output and error open.
 Outcome run(const std::string& program, const std::string& input, const Files& files = {},
-        int seconds = 10);
+        int seconds = usual_seconds);
+
+// Whether the run ended as every row must: the program exited by itself, with
+// status 0, in time, and left nothing running.
+bool ended_cleanly(const Outcome& result);
+
+// How the run ended, in words: "exited with status 0", "was killed by signal
+// 11 (SIGSEGV)", "could not start ...", and so on.
+std::string ending(const Outcome& result);
 
 // piece written times times over (no text for a count of 0 or less).
 std::string repeated(const std::string& piece, int times);
@@ -32,10 +57,6 @@ std::string repeated(const std::string& piece, int times);
 // The text as C string literals, one per line, so that tabs, line ends,
 // odd bytes and a missing final line end can be seen in a failure.
 std::string visible(const std::string& text);
-
-// The time limit of most rows. A row given a longer one is a long row: long
-// rows form a test suite of their own, LongDialogue, which CTest starts first.
-constexpr int usual_seconds = 10;
 
 // The builds a row runs in. A row that only spins a loop over plain values
 // some 2^31 times gives the sanitizers nothing to check and takes them
@@ -63,6 +84,9 @@ std::vector<Param> usual_rows(const std::string& program, const std::vector<Case
 std::vector<Param> long_rows(const std::string& program, const std::vector<Case>& rows);
 std::string row_name(const testing::TestParamInfo<Param>& info);
 void PrintTo(const Param& param, std::ostream* out);
+
+// Runs one row and reports each way in which it fails as a test failure.
+void check_row(const std::string& program, const Case& row);
 
 class Dialogue : public testing::TestWithParam<Param> {};
 class LongDialogue : public testing::TestWithParam<Param> {};

@@ -43,6 +43,10 @@ std::string large_file() {
     return text;
 }
 
+// The time limit of each run: the large inputs take the sanitizer build a
+// few seconds.
+constexpr int hostile_seconds = 20;
+
 struct Hostile {
     std::string name;
     std::string input;
@@ -85,14 +89,14 @@ class Robustness : public testing::TestWithParam<std::string> {};
 TEST_P(Robustness, EndsSoundly) {
     const std::string& program = GetParam();
     for (const Hostile& run : hostile_runs(program)) {
-        const dialogue::Outcome result = dialogue::run(program, run.input, run.files, 20);
-        if (result.timed_out) {
-            ADD_FAILURE() << run.name << ": did not end within its time (or wrote without end). A program "
-                             "whose work grows with an entered count is marked GROWS_WITH_INPUT after its "
-                             "name in its folder's add_programs() list, and is then given smaller counts.";
+        const dialogue::Outcome result = dialogue::run(program, run.input, run.files, hostile_seconds);
+        if (result.timed_out || result.endless) {
+            ADD_FAILURE() << run.name << ": " << dialogue::ending(result) << ". A program whose work grows "
+                             "with an entered count is marked GROWS_WITH_INPUT after its name in its "
+                             "folder's add_programs() list, and is then given smaller counts.";
             continue;
         }
-        EXPECT_EQ(result.status, 0) << run.name;
+        EXPECT_TRUE(dialogue::ended_cleanly(result)) << run.name << ": " << dialogue::ending(result);
         EXPECT_EQ(result.errors, "") << run.name << ", standard error:\n" << dialogue::visible(result.errors);
     }
 }
