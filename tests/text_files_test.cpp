@@ -32,14 +32,23 @@ DIALOGUES(merge_files, {
     {"blank_lines_and_odd_bytes_kept", "", merged,
      {{"File1", "\n\n  x\t\xff\n"}, {"File3", "\r\n"}},
      {{"MergeFile", "\n\n  x\t\xff\n\n\r\n\n"}}},
-    // An input that cannot be read is not reported as merged; what can be read is copied.
+    // Without both inputs nothing is merged: MergeFile is not made, and an
+    // earlier merge stays as it was.
     {"first_input_missing", "", not_read,
      {{"File3", "three\n"}},
-     {{"MergeFile", "three\n\n"}}},
+     {{"MergeFile", no_file}}},
     {"second_input_missing", "", not_read,
      {{"File1", "one"}},
-     {{"MergeFile", "one\n"}}},
-    {"both_inputs_missing", "", not_read, {}, {{"MergeFile", ""}}},
+     {{"MergeFile", no_file}}},
+    {"both_inputs_missing", "", not_read, {}, {{"MergeFile", no_file}}},
+    {"first_input_missing_keeps_earlier_merge", "", not_read,
+     {{"File3", "three\n"}, {"MergeFile", "one\n\nthree\n\n"}},
+     {{"MergeFile", "one\n\nthree\n\n"}}},
+    {"second_input_missing_keeps_earlier_merge", "", not_read,
+     {{"File1", "one\n"}, {"MergeFile", "one\n\nthree\n\n"}},
+     {{"MergeFile", "one\n\nthree\n\n"}}},
+    // An input that opens but cannot be read is not reported as merged; what
+    // can be read is copied.
     {"input_is_a_directory", "", not_read,
      {{"File1/", ""}, {"File3", "three"}},
      {{"MergeFile", "three\n"}}},
