@@ -39,7 +39,7 @@ int main() {
         } else if (choice == 5) {
             std::cout << "Exponential (A^B): " << std::pow(static_cast<double>(a), static_cast<double>(b));
         } else if (choice == 6) {
-            float percentage = static_cast<float>(static_cast<double>(a) / b * 100.0f);
+            float percentage = static_cast<float>(static_cast<double>(a) / b * 100.0);
             std::cout << "Percentage (A/B*100) : " << percentage;
         } else {
             std::cout << "Invalid Choice";
