@@ -1,5 +1,7 @@
 #include "dialogue.hpp"
 
+#include <cstdlib>
+
 namespace {
 
 const std::string merged = "Data merged in one file.";
@@ -74,6 +76,9 @@ DIALOGUES(merge_files, {
     {"merge_file_hard_link_of_second_input", "", same_file,
      {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile == File3", ""}},
      {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "three\n"}}},
+    {"merge_file_links_to_first_input_second_missing", "", same_file,
+     {{"File1", "one\n"}, {"MergeFile -> File1", ""}},
+     {{"File1", "one\n"}, {"File3", no_file}, {"MergeFile", "one\n"}}},
     {"merge_file_hard_link_of_first_input", "", same_file,
      {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile == File1", ""}},
      {{"File1", "one\n"}, {"File3", "three\n"}, {"MergeFile", "one\n"}}},
@@ -83,9 +88,30 @@ DIALOGUES(merge_files, {
      {{"File1", "one\n"}, {"File3", "one\n"}, {"MergeFile", "one\n\none\n\n"}}},
 });
 
+// A write to MergeFile that fails once, in either copy or at either close, is
+// never reported as a merge, even though the writes after it succeed.
+// File1 "a\nb\n" and File3 "c\n" are written as five lines, one write each,
+// and MergeFile is closed twice. The failures come from a library loaded into
+// the program, which a sanitized program does not take.
+TEST(MergeFiles, AWriteThatFailsOnceIsNeverAMerge) {
+#ifdef SANITIZED
+    GTEST_SKIP() << "runs in the default build only";
+#endif
+    for (const char* failure : {"write:1", "write:2", "write:3", "write:4", "write:5", "close:1", "close:2"}) {
+        setenv("LD_PRELOAD", MERGE_FILE_FAULTS, 1);
+        setenv("FAIL_MERGE_FILE", failure, 1);
+        const dialogue::Outcome result = dialogue::run("merge_files", "", {{"File1", "a\nb\n"}, {"File3", "c\n"}});
+        unsetenv("FAIL_MERGE_FILE");
+        unsetenv("LD_PRELOAD");
+        EXPECT_TRUE(dialogue::ended_cleanly(result)) << failure << ": " << dialogue::ending(result);
+        EXPECT_EQ(result.output, not_written) << failure;
+    }
+}
+
 DIALOGUES(file_word_count, {
     {"blanks_tabs_and_line_feeds_separate", "", words("3"), {{"File1", "  alpha beta\n\tgamma"}}},
     {"punctuation_belongs_to_a_word", "", words("2"), {{"File1", "a, b"}}},
+    {"count_of_two_digits", "", words("12"), {{"File1", "the quick brown fox\njumps over the lazy dog\nagain and again\n"}}},
     {"whitespace_only", "", words("0"), {{"File1", "  \n \n\n"}}},
     {"empty_file", "", words("0"), {{"File1", ""}}},
     {"missing_file", "", words("0")},
