@@ -30,9 +30,15 @@ DIALOGUES(odd_even_sums, {
     {"count_negative", "-3\n5\n", sums(0, "0", "0")},
     {"count_smallest_int", "-2147483648\n5\n", sums(0, "0", "0")},
     {"count_not_a_number", "abc\n5\n", sums(0, "0", "0")},
+    // A count typed as a real reads as its whole part; the first value's read
+    // then meets the fraction, fails, and counts as 0 with every later one.
+    {"count_typed_as_a_real", "2.5\n4\n", sums(2, "0", "0")},
     {"end_of_input", "", sums(0, "0", "0")},
     // The failed value and every later one count as 0, but each is still asked for.
     {"value_not_a_number", "4\n5 x 4 3\n", sums(4, "5", "0")},
+    // A value typed as a real reads as its whole part; the next read meets the
+    // fraction and fails.
+    {"value_typed_as_a_real", "3\n2.5 4 7\n", sums(3, "0", "2")},
     {"values_missing_at_the_end", "3\n5\n", sums(3, "5", "0")},
     {"only_the_count_is_read", "2\n1 2 3\n", sums(2, "1", "2")},
     {"limits", "3\n2147483647\n-2147483647\n-2147483648\n", sums(3, "0", "-2147483648")},
@@ -58,11 +64,18 @@ DIALOGUES(largest_and_smallest, {
     {"count_below_smallest_int", "-2147483649\n6\n", extremes("0", "0")},
     // Without a count the first value is never read and counts as 0.
     {"count_not_a_number", "abc\n6\n", extremes("0", "0")},
+    // A count typed as a real reads as its whole part; the first value's read
+    // then meets the fraction, fails, and every value counts as 0.
+    {"count_typed_as_a_real", "2.5\n4\n", extremes("0", "0")},
     {"end_of_input", "", extremes("0", "0")},
     {"first_value_not_a_number", "3\nx 5\n", extremes("0", "0")},
+    // A value typed as a real reads as its whole part; the next read meets the
+    // fraction and fails, and 0 is compared from there on.
+    {"first_value_typed_as_a_real", "3\n2.5 -2 9\n", extremes("2", "0")},
     {"value_beyond_largest_int_reads_largest_int", "1\n2147483648\n", extremes("2147483647", "2147483647")},
     // 0 is compared for the failed value and for each one after it.
     {"later_value_not_a_number", "3\n5 x 9\n", extremes("5", "0")},
+    {"later_value_typed_as_a_real", "3\n-8 2.5 -5\n", extremes("2", "-8")},
     // Input ends early: nothing new is compared.
     {"values_missing_at_the_end", "3\n5 9\n", extremes("9", "5")},
 });
@@ -75,10 +88,16 @@ DIALOGUES(sign_counts, {
     {"count_negative", "-3\n5\n", counts("0", "0", "0")},
     {"count_smallest_int", "-2147483648\n5\n", counts("0", "0", "0")},
     {"count_not_a_number", "abc\n5\n", counts("0", "0", "0")},
+    // A count typed as a real reads as its whole part; the first value's read
+    // then meets the fraction, fails, and every value counts as a zero.
+    {"count_typed_as_a_real", "2.5\n5\n", counts("0", "0", "2")},
     {"end_of_input", "", counts("0", "0", "0")},
     {"only_the_count_is_read", "2\n1 -1 -1\n", counts("1", "1", "0")},
     // The failed value and every later one count as zeroes.
     {"value_not_a_number", "4\n1 x 5 -2\n", counts("1", "0", "3")},
+    // A value typed as a real reads as its whole part; the next read meets the
+    // fraction and fails.
+    {"value_typed_as_a_real", "3\n2.5 -4 7\n", counts("1", "0", "2")},
     // A value beyond the int range reads as the largest int and fails the input:
     // every later value counts as a zero.
     {"value_beyond_largest_int_then_zeroes", "2\n2147483648 -1\n", counts("1", "0", "1")},
