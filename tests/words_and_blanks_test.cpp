@@ -81,6 +81,7 @@ DIALOGUES(count_words, {
     {"other_whitespace_separates", "a\vb\fc\rd\n", counted(4)},
     {"high_bytes_are_no_whitespace", "a\xa0" "b \x85 \xe9t\xe9\n", counted(3)},
     {"only_first_line_is_read", "a b\nc d e\n", counted(2)},
+    {"empty_first_line_is_the_line", "\none two\n", counted(0)},
     {"nul_byte_ends_line", std::string("a b\0c d\n", 8), counted(2)},
     // 99 characters are kept: the 98 letters and the blank, not the last word.
     {"only_99_characters_counted", std::string(98, 'a') + " bc\n", counted(1)},
@@ -92,11 +93,13 @@ DIALOGUES(remove_blanks, {
     {"blanks_and_runs_go", "a b  c\n", removed("abc")},
     {"blanks_at_both_ends_go", "  lead and trail  \n", removed("leadandtrail")},
     {"tab_stays", "a\tb\n", removed("a\tb")},
+    {"tab_at_line_start_stays", "\ta b\n", removed("\tab")},
     {"other_bytes_stay", "x,\xe9 y\r\n", removed("x,\xe9y\r")},
     {"blanks_only", "   \n", removed("")},
     {"empty_line", "\n", removed("")},
     {"end_of_input", "", removed("")},
     {"only_first_line_is_read", "a b\nc d\n", removed("ab")},
+    {"empty_first_line_is_the_line", "\na b\n", removed("")},
     {"long_line_is_not_cut", std::string(200, 'x') + " " + std::string(200, 'y') + "\n",
      removed(std::string(200, 'x') + std::string(200, 'y'))},
 });
