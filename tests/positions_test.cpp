@@ -98,10 +98,16 @@ DIALOGUES(nth_character, {
     {"smallest_int", "hello\n-2147483648\n", nth_refused},
     {"not_a_number_counts_as_zero", "hello\nx\n", nth_refused},
     {"high_byte", "\xe9t\xe9\n3\n", nth("3", "\xe9")},
+    // Only the terminator ends the scan: letters, digits, punctuation and high
+    // bytes before the target are all passed.
+    {"scan_passes_every_kind_of_character", "xX0!~\xe9-z\n8\n", nth("8", "z")},
     {"word_of_19_kept_whole", "abcdefghijklmnopqrs 19\n", nth("19", "s")},
     // Of a longer word the first 19 characters are kept, and the rest of it is
     // skipped, so the index is still read.
     {"longer_word_cut_at_19", "abcdefghijklmnopqrstuvwxy\n19\n", nth("19", "s")},
+    // One character beyond the buffer: that one is skipped, and the line end
+    // after it is left for the index.
+    {"word_of_20_cut_at_19", "abcdefghijklmnopqrst\n19\n", nth("19", "s")},
     {"longer_word_has_length_19", "abcdefghijklmnopqrstuvwxy\n20\n", nth_refused},
     {"longer_word_then_index_on_same_line", "abcdefghijklmnopqrstuvwxy 2\n", nth("2", "b")},
     {"index_missing", "hello\n", nth_refused},
