@@ -31,6 +31,9 @@ DIALOGUES(element_frequency, {
          line("6", "1") + line("7", "1") + line("8", "1") + line("9", "1") + line("10", "1")},
     {"limits", "3\n2147483647 -2147483648 2147483647\n",
      prompts + line("2147483647", "2") + line("-2147483648", "1")},
+    // An entered 0 is a value like any other, also after a repeated value.
+    {"zero_after_a_repeated_value", "4\n5 5 7 0\n",
+     prompts + line("5", "2") + line("7", "1") + line("0", "1")},
     {"zero_count", "0\n", prompts},
     {"negative_count", "-3\n1 2 3\n", prompts},
     {"count_not_a_number", "x\n", prompts},
@@ -52,6 +55,10 @@ DIALOGUES(element_frequency, {
     // A number beyond int reads as the nearest limit, and nothing is read after it.
     {"value_beyond_int", "3\n2147483648 5 5\n", prompts + line("2147483647", "1") + line("0", "2")},
     {"count_beyond_int", "10000000000\n1 2 3\n", prompts + line("0", "10")},
+    // A number is read up to the point; the read after it fails there and stores 0.
+    {"count_with_a_fraction", "2.5\n4 9\n", prompts + line("0", "2")},
+    {"entry_with_a_fraction", "3\n1 2.5 4\n",
+     prompts + line("1", "1") + line("2", "1") + line("0", "1")},
 });
 
 DIALOGUES(common_elements, {
