@@ -95,6 +95,9 @@ DIALOGUES(sort_descending, {
     {"value_not_a_number", "4\n5 x 7 9\n", sort_prompts + "5\t0\t0\t0\t"},
     {"input_ends_early", "4\n3 -2", sort_prompts + "3\t0\t0\t-2\t"},
     {"value_beyond_int", "2\n1 99999999999\n", sort_prompts + "2147483647\t1\t"},
+    // A number is read up to the point; the read after it fails there and stores 0.
+    {"size_with_a_fraction", "2.5\n1 2 3\n", sort_prompts + "0\t0\t"},
+    {"value_with_a_fraction", "3\n1 2.5 4\n", sort_prompts + "2\t1\t0\t"},
 });
 
 DIALOGUES(array_left_rotate, {
@@ -119,4 +122,7 @@ DIALOGUES(array_left_rotate, {
     {"value_not_a_number", "3\n4 x 6\n", rotate_prompts + "0  0  4  "},
     {"input_ends_early", "4\n1 2", rotate_prompts + "2  0  0  1  "},
     {"value_beyond_int", "2\n2147483648 5\n", rotate_prompts + "0  2147483647  "},
+    // A number is read up to the point; the read after it fails there and stores 0.
+    {"count_with_a_fraction", "2.5\n5 6\n", rotate_prompts + "0  0  "},
+    {"value_with_a_fraction", "3\n1 2.5 4\n", rotate_prompts + "2  0  1  "},
 });
