@@ -51,6 +51,11 @@ DIALOGUES(upper_triangular, {
     {"element_not_a_number", "2 3\n1 x 3\n4 5 6\n", heading + "1\t0\t0\t\n0\t0\t0\t\n"},
     {"input_ends_early", "2 2\n5", heading + "5\t0\t\n0\t0\t\n"},
     {"element_beyond_int", "1 2\n99999999999 3\n", heading + "2147483647\t0\t\n"},
+    // A count or an element is read up to the point; the read after it fails
+    // there and stores 0, and nothing more is read.
+    {"rows_with_a_fraction", "2.5 3\n1 2 3\n", heading + "\n\n"},
+    {"columns_with_a_fraction", "2 2.5\n1 2 3 4\n", heading + "0\t0\t\n0\t0\t\n"},
+    {"element_with_a_fraction", "1 3\n1 2.5 4\n", heading + "1\t2\t0\t\n"},
     // A negative count, or a matrix beyond 1 GiB (2^28 elements), is empty:
     // nothing is read and no row is written.
     {"negative_rows", "-2 3\n1 2 3\n", heading},
