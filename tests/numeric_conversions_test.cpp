@@ -64,6 +64,8 @@ DIALOGUES(float_rounding, {
     // A failed read stores 0; n then keeps its start value 0.
     {"not_a_number", "abc\n2\n", rounded("0")},
     {"n_not_a_number", "3.14159\nx\n", rounded("0")},
+    // The value ends at the comma, and n, read from the comma, is 0.
+    {"decimal_comma", "3,14159\n2\n", rounded("0")},
     {"input_ends_after_v", "12345.678\n", rounded("0")},
     {"empty_input", "", rounded("0")},
 });
