@@ -72,6 +72,7 @@ DIALOGUES(smallest_of_three, {
     {"third_smallest", "1\n2\n0\n", smallest("0")},
     {"first_smallest", "-1\n0\n1\n", smallest("-1")},
     {"second_smallest", "4\n-9\n8\n", smallest("-9")},
+    {"third_between_the_others", "2\n5\n3\n", smallest("2")},
     {"larger_two_equal", "5\n5\n1\n", smallest("1")},
     {"on_one_line", "9 8 7\n", smallest("7")},
     {"int_limits", "2147483647\n-2147483648\n0\n", smallest("-2147483648")},
@@ -83,6 +84,9 @@ DIALOGUES(smallest_of_three, {
     {"beyond_largest_int_then_nothing_read", "2147483648\n5\n6\n", smallest("0")},
     {"not_a_number", "x\n-5\n-6\n", smallest("0")},
     {"second_not_a_number", "5\nx\n-6\n", smallest("0")},
+    // A number is read up to the point; the read after it fails there and stores 0.
+    {"first_with_a_fraction", "2.5\n5\n6\n", smallest("0")},
+    {"second_with_a_fraction", "4\n3.5\n6\n", smallest("0")},
     {"number_then_letters", "12abc\n", smallest("0")},
     // A value that is never read stays 0.
     {"input_ends_before_third", "2\n2\n", smallest("0")},
@@ -128,6 +132,9 @@ DIALOGUES(three_values_equal, {
     {"third_beyond_smallest_int", "-2147483648 -2147483648 -2147483649\n", all_equal},
     // The later reads take nothing: 7, 0, 0.
     {"second_not_a_number", "7\nx\n7\n", not_all_equal},
+    // A number is read up to the point; the read after it fails there and stores 0.
+    {"first_with_a_fraction", "5.5\n5\n5\n", not_all_equal},
+    {"second_with_a_fraction", "5\n5.5\n5\n", not_all_equal},
     {"not_a_number", "x\n", all_equal},
     {"empty_input", "", all_equal},
 });
@@ -150,6 +157,8 @@ DIALOGUES(student_grade, {
     {"roll_number_not_used", "Ann\n-2147483648\n95\n", grade("A Grade")},
     // A failed marks read stores 0.
     {"marks_not_a_number", "Ann\n12\nx\n", grade("D Grade")},
+    // The marks are read from the point after the roll number, and fail there.
+    {"roll_number_with_a_fraction", "Ann\n12.75\n90\n", grade("D Grade")},
     // Marks that were never read earn no grade.
     {"two_word_name_leaves_marks_unread", "Ann Lee\n12\n90\n", grade("Wrong Marks")},
     {"roll_number_not_a_number", "Ann\nx\n90\n", grade("Wrong Marks")},
@@ -176,6 +185,8 @@ DIALOGUES(equality_check, {
     // The second read takes nothing and b stays 0.
     {"beyond_largest_int", "2147483648\n2147483647\n", not_same},
     {"second_not_a_number", "5\nx\n", not_same},
+    // a is read up to the point, and b, read from the point, is 0.
+    {"first_with_a_fraction", "5.5\n5\n", not_same},
     {"not_a_number_then_zero", "x\n0\n", same},
     {"empty_input", "", same},
 });
