@@ -11,6 +11,9 @@ const std::string ask = "Enter A and B : ";
 // One operation, then the exit choice.
 std::string once(const std::string& result) { return menu + ask + result + menu + "Exited"; }
 
+// One cycle that asks for the operands, up to its result.
+std::string cycle(const std::string& result) { return menu + ask + result; }
+
 }  // namespace
 
 DIALOGUES(menu_calculator, {
@@ -27,6 +30,7 @@ DIALOGUES(menu_calculator, {
     {"divide_by_zero", "4\n0 5\n7\n", once("Division (B/A) : undefined")},
     {"divide_most_negative_by_minus_one_wraps", "4\n-1 -2147483648\n7\n", once("Division (B/A) : -2147483648")},
     {"divide_by_minus_one", "4\n-1 9\n7\n", once("Division (B/A) : -9")},
+    {"divide_negative_by_minus_one", "4\n-1 -12\n7\n", once("Division (B/A) : 12")},
     {"divide_by_negative_truncates_toward_zero", "4\n-2 7\n7\n", once("Division (B/A) : -3")},
     {"power", "5\n2 10\n7\n", once("Exponential (A^B): 1024")},
     {"power_negative_exponent", "5\n2 -1\n7\n", once("Exponential (A^B): 0.5")},
@@ -56,6 +60,16 @@ DIALOGUES(menu_calculator, {
     {"negative_choice_is_invalid", "-1\n1 2\n7\n", once("Invalid Choice")},
     {"several_cycles", "1\n1 1\n2\n1 1\n7\n",
      menu + ask + "Addition : 2" + menu + ask + "Subtraction (B-A) : 0" + menu + "Exited"},
+    // Each result is written in the default format, whatever the cycles before it wrote.
+    {"every_choice_in_turn",
+     "8\n1 2\n4\n0 5\n4\n-1 -12\n4\n2 7\n1\n2 3\n2\n2 7\n3\n-4 6\n5\n2 -1\n6\n1 3\n1\n10 5\n7\n",
+     cycle("Invalid Choice") + cycle("Division (B/A) : undefined") + cycle("Division (B/A) : 12") +
+         cycle("Division (B/A) : 3") + cycle("Addition : 5") + cycle("Subtraction (B-A) : 5") +
+         cycle("Multiplication : -24") + cycle("Exponential (A^B): 0.5") + cycle("Percentage (A/B*100) : 33.3333") +
+         cycle("Addition : 15") + menu + "Exited"},
+    // The operand ends where its digits end: the sign that follows begins the next choice.
+    {"next_choice_typed_against_the_operands", "1\n2 3-1\n4 5\n7\n",
+     cycle("Addition : 5") + cycle("Invalid Choice") + menu + "Exited"},
     {"exit_without_line_end", "7", menu + "Exited"},
     // Without a further choice the program ends instead of repeating its menu.
     {"input_ends_before_exit", "1\n2 3\n", menu + ask + "Addition : 5" + menu},
