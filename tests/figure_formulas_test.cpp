@@ -47,6 +47,8 @@ DIALOGUES(cylinder_volume, {
     {"ten_and_ten", "10\n10\n", cylinder("1036.2")},
     {"negative_zero", "0\n-5\n", cylinder("-0")},
     {"both_on_one_line", "3 10\n", cylinder("93.258")},
+    // The radius ends at the point; the height's read fails on ".5" and counts as 0.
+    {"radius_with_a_fraction_fails_the_height", "2.5\n10\n", cylinder("0")},
     // 0.33 * 3.14 is one factor; 5 * 0.33 * 3.14 * 5 * 43 from the left gives 1113.92.
     {"one_factor_formed_first", "5\n43\n", cylinder("1113.91")},
     {"no_integer_wrap", "100000\n100000\n", cylinder("1.0362e+15")},
@@ -92,6 +94,8 @@ DIALOGUES(pentagon_area, {
     {"area_in_double_precision", "2\n1234565001\n", pentagon("1.23457e+09")},
     {"input_ends_before_apothem", "5", pentagon("0")},
     {"apothem_not_a_number", "10\nabc\n", pentagon("0")},
+    // The perimeter ends at the point; the apothem's read fails on ".5" and counts as 0.
+    {"perimeter_with_a_fraction_fails_the_apothem", "2.5\n3\n", pentagon("0")},
 });
 
 DIALOGUES(triangle_area, {
@@ -110,6 +114,8 @@ DIALOGUES(triangle_area, {
     {"input_ends_before_height", "5", triangle("0")},
     {"both_on_one_line", "10 3\n", triangle("15")},
     {"breadth_not_a_number", "abc\n3\n", triangle("0")},
+    // The breadth ends at the point; the height's read fails on ".5" and counts as 0.
+    {"breadth_with_a_fraction_fails_the_height", "2.5\n3\n", triangle("0")},
 });
 
 DIALOGUES(square_root, {
@@ -133,6 +139,8 @@ DIALOGUES(point_distance, {
     {"tenths", "0.1 0.2\n0.3 0.4\n", distance("0.141421")},
     {"all_on_one_line", "0 3 0 4\n", distance("5")},
     {"one_value_per_line", "0\n3\n0\n4\n", distance("5")},
+    // x2 ends where its digits end: the sign that follows begins y1.
+    {"y_typed_against_x_with_its_sign", "0 3-1 3\n", distance("5")},
     {"exponent_notation", "0 3e2\n0 4e2\n", distance("500")},
     {"same_point", "2.5 2.5\n-1 -1\n", distance("0")},
     // In single precision 1234567.89 would become 1234567.875, 0.075 from the other y.
