@@ -32,6 +32,8 @@ DIALOGUES(cuboid_surface_area, {
     {"zero_length", "0\n3\n4\n", cuboid("24")},
     {"negative_length", "-5\n3\n4\n", cuboid("-46")},
     {"all_on_one_line", "5 3 4\n", cuboid("94")},
+    // Each measure ends where its digits end: the sign that follows begins the next one.
+    {"measures_typed_without_blanks_split_at_signs", "5-3-2\n", cuboid("-38")},
     {"breadth_not_a_number", "5\n3\nabc\n", cuboid("30")},
     {"length_not_a_number", "abc\n3\n4\n", cuboid("0")},
     {"input_ends_after_length", "5\n", cuboid("0")},
@@ -48,6 +50,8 @@ DIALOGUES(prism_surface_area, {
     {"base_perimeter_height", "10\n12\n5\n", prism("80")},
     {"height_zero_gives_twice_base", "10\n12\n0\n", prism("20")},
     {"negative_base", "-1\n2\n3\n", prism("4")},
+    // Each measure ends where its digits end: the sign that follows begins the next one.
+    {"measures_typed_without_blanks_split_at_signs", "10-2-3\n", prism("26")},
     {"height_not_a_number", "10\n12\nabc\n", prism("20")},
     {"perimeter_not_a_number", "10\nx\n5\n", prism("20")},
     {"beyond_range_wraps", "1073741824\n0\n0\n", prism("-2147483648")},
@@ -69,6 +73,8 @@ DIALOGUES(swap_two_numbers, {
     {"a_beyond_range_reads_as_largest", "2147483648\n7\n", swapped("0", "2147483647")},
     {"b_beyond_range_reads_as_smallest", "-4\n-2147483649\n", swapped("-2147483648", "-4")},
     {"both_on_one_line", "1 2\n", swapped("2", "1")},
+    // a ends at the point; the read of b fails on ".5" and b counts as 0.
+    {"a_with_a_fraction_fails_b", "3.5\n7\n", swapped("0", "3")},
     {"b_not_a_number", "3\nabc\n", swapped("0", "3")},
     {"a_not_a_number", "abc\n7\n", swapped("0", "0")},
     {"input_ends_after_a", "3\n", swapped("0", "3")},
