@@ -47,6 +47,10 @@ DIALOGUES(compound_interest, {
     {"rate_minus_hundred_loses_all", "1000\n-100\n2\n", interest("2", "-1000")},
     {"negative_principal", "-1000\n5\n2\n", interest("2", "-102.5")},
     {"all_on_one_line", "1000 5 2\n", interest("2", "102.5")},
+    // A number ends where its digits end: the sign that follows begins the next answer.
+    {"negative_rate_typed_against_principal", "1000-50\n2\n", interest("2", "-750")},
+    // The rate ends at the percent sign, which the time's read then fails on.
+    {"percent_sign_after_rate_fails_the_time", "1000\n5%\n2\n", interest("0", "0")},
     {"zero_base_negative_time_is_infinite", "1000\n-100\n-1\n", interest("-1", "inf")},
     {"negative_base_fractional_time", "1000\n-200\n0.5\n", interest("0.5", "-nan")},
     {"time_beyond_float_range", "1000\n5\n1e39\n", interest("3.40282e+38", "inf")},
@@ -82,6 +86,9 @@ DIALOGUES(batting_average, {
     {"runs_per_out", "Sachin\n250\n4\n", average("Sachin", "62")},
     {"negative_runs_truncate_toward_zero", "Dhoni\n-7\n2\n", average("Dhoni", "-3")},
     {"negative_outs_truncate_toward_zero", "Dhoni\n7\n-2\n", average("Dhoni", "-3")},
+    {"minus_one_out_negates_negative_runs", "Dhoni\n-7\n-1\n", average("Dhoni", "7")},
+    // The runs end where their digits end: the sign that follows begins the outs.
+    {"negative_outs_typed_against_runs", "Sachin\n250-4\n", average("Sachin", "-62")},
     {"name_of_29_characters_whole", name_of_29 + "\n100\n3\n", average(name_of_29, "33")},
     // A longer name keeps 29 characters; the rest of the word is the next answer.
     {"longer_name_rest_is_runs", name_of_29 + "123\n5\n", average(name_of_29, "24")},
@@ -111,6 +118,10 @@ DIALOGUES(marks_percentage, {
     {"zero_subjects", "0\n", marks("0", "0", "-nan")},
     {"count_not_a_number", "abc\n", marks("0", "0", "-nan")},
     {"mark_not_a_number_rest_count_zero", "3\n70 abc 90\n", marks("3", "70", "23.3333")},
+    // The first comma fails the second mark: only 70 is counted.
+    {"marks_separated_by_commas", "3\n70,80,95\n", marks("3", "70", "23.3333")},
+    // The count ends at the point; the first mark's read fails on ".5".
+    {"count_with_a_fraction_fails_the_marks", "2.5\n70 80\n", marks("2", "0", "0")},
     {"input_ends_before_all_marks", "3\n70\n", marks("3", "70", "23.3333")},
     {"negative_mark", "2\n-10 4\n", marks("2", "-6", "-3")},
     {"largest_int_mark", "1\n2147483647\n", marks("1", "2147483647", "2.14748e+09")},
